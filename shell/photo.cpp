@@ -1,0 +1,33 @@
+#include "shell/photo.h"
+
+#include "shell/picture.h"
+#include "shell/program.h"
+
+namespace volterna {
+
+Photo::Photo(QWidget* parent) : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
+    m_ui.setupUi(this);
+    finishDesign();
+    // No working default button: Enter does nothing here, the student leaves with "Retourner".
+    m_ui.BPRetour->setAutoDefault(false);
+    m_ui.BPRetour->setDefault(false);
+    m_ui.BPRetour->setFocusPolicy(Qt::NoFocus);
+    connect(m_ui.BPRetour, &QPushButton::clicked, this, &Photo::retourner);
+}
+
+void Photo::showPhotograph(const QString& caption, const QString& photograph) {
+    Program& program = Program::instance();
+    Photo& photo = program.get<Photo>();
+    photo.setWindowTitle(caption);
+    if (auto* picture = photo.findChild<Picture*>(photograph))
+        picture->setVisible(true);
+    program.showModal(Id);
+}
+
+void Photo::retourner() {
+    for (Picture* picture : findChildren<Picture*>())
+        picture->setVisible(false);
+    closeWindow();
+}
+
+}  // namespace volterna

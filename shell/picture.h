@@ -1,0 +1,45 @@
+#pragma once
+// A picture control: shows one SVG picture of the resources, scaled to its rectangle, sharp at
+// any device pixel ratio. The picture is named after the control ("ImageCourbe" shows
+// ":/pictures/ImageCourbe.svg") unless its `picture` property names another one. A picture may
+// have a single border and may be clicked.
+
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace volterna {
+
+class Picture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool border READ hasBorder WRITE setBorder)
+public:
+    explicit Picture(QWidget* parent = nullptr);
+    ~Picture() override;
+
+    QString picture() const { return m_picture; }
+    void setPicture(const QString& name);
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool border);
+
+    // The resource path of the picture shown (empty for a picture without image).
+    QString resourcePath() const;
+
+    // Renders the named picture of the resources into a rectangle.
+    static void render(QPainter& painter, const QString& name, const QRectF& target);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_picture;
+    bool m_border = false;
+};
+
+}  // namespace volterna

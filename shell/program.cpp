@@ -1,0 +1,166 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "shell/debut.h"
+#include "shell/exemple.h"
+#include "shell/menu.h"
+#include "shell/msge.h"
+#include "shell/photo.h"
+#include "shell/result.h"
+#include "shell/scheduler.h"
+#include "shell/tarvelon.h"
+#include "shell/valeur.h"
+#include "surface/pagefont.h"
+#include "topics/filter/condo.h"
+#include "topics/filter/filtrelc.h"
+#include "topics/heatsink/dissip.h"
+#include "topics/hftransformer/exhf.h"
+#include "topics/hftransformer/transhf.h"
+#include "topics/linear/linear.h"
+#include "topics/rectifier/redress.h"
+#include "topics/switching/decoup.h"
+#include "topics/switching/fly.h"
+#include "topics/transformer/transfo.h"
+
+namespace volterna {
+
+namespace {
+
+Program* current = nullptr;
+
+// The look shared by all windows: light grey windows and buttons, black text, the pinned font.
+void applyLook() {
+    installPinnedFonts();
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor grey(192, 192, 192);
+    palette.setColor(QPalette::Window, grey);
+    palette.setColor(QPalette::Button, grey);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+Program::Program() {
+    Q_ASSERT(!current);
+    current = this;
+    applyLook();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Program::~Program() {
+    for (auto& window : m_windows)
+        delete window.data();
+    current = nullptr;
+}
+
+Program& Program::instance() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+void Program::start() {
+    Debut& debut = get<Debut>();
+    connect(&debut.timer1(), &Timer::tick, this, &Program::splashTick);
+    debut.show();
+}
+
+void Program::splashTick() {
+    // The splash timer ticks once in the program's life.
+    get<Debut>().timer1().setEnabled(false);
+    for (WindowId id : startupLoadOrder)
+        window(id);
+    window(WindowId::Menu).show();
+    window(WindowId::Debut).hide();
+}
+
+Window* Program::create(WindowId id) {
+    switch (id) {
+    case WindowId::Debut: return new Debut;
+    case WindowId::Menu: return new Menu;
+    case WindowId::Valeur: return new Valeur;
+    case WindowId::Msge: return new Msge;
+    case WindowId::Result: return new Result;
+    case WindowId::Exemple: return new Exemple(exempleStandingCaption);
+    case WindowId::Photo: return new Photo;
+    case WindowId::Tarvelon: return new Tarvelon;
+    case WindowId::Linear: return new Linear;
+    case WindowId::Decoup: return new Decoup;
+    case WindowId::Fly: return new Fly;
+    case WindowId::Redress: return new Redress;
+    case WindowId::Condo: return new Condo;
+    case WindowId::FiltreLC: return new FiltreLC;
+    case WindowId::Dissip: return new Dissip;
+    case WindowId::Transfo: return new Transfo;
+    case WindowId::TransHF: return new TransHF;
+    case WindowId::ExHF: return new ExHF;
+    }
+    return nullptr;
+}
+
+Window& Program::window(WindowId id) {
+    QPointer<Window>& slot = m_windows[size_t(id)];
+    if (!slot)
+        slot = create(id);
+    return *slot;
+}
+
+bool Program::isLoaded(WindowId id) const {
+    return !m_windows[size_t(id)].isNull();
+}
+
+void Program::showModal(WindowId id) {
+    QPointer<Window> w = &window(id);
+    w->exec();
+    if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
+        // Left by its own button: destroyed now, so its next use starts from its design.
+        m_windows[size_t(id)].clear();
+        delete w.data();
+    }
+}
+
+void Program::close(WindowId id) {
+    QPointer<Window>& slot = m_windows[size_t(id)];
+    if (!slot)
+        return;
+    Window* w = slot.data();
+    slot.clear();
+    w->hide();
+    // The window may be closing from one of its own handlers: destroy it once that returns.
+    w->deleteLater();
+}
+
+void Program::openFromMenu(WindowId id) {
+    enable(WindowId::Menu, false);
+    Window& w = window(id);
+    w.show();
+    w.activateWindow();
+}
+
+void Program::enable(WindowId id, bool enabled) {
+    window(id).setEnabled(enabled);
+}
+
+void Program::quit() {
+    if (m_quit)
+        return;
+    m_quit = true;
+    for (WindowId id : quitOrder)
+        close(id);
+    // The shared windows are all closed by now; none is left behind, loaded or not.
+    for (int i = 0; i < windowCount; ++i)
+        close(WindowId(i));
+    emit finished();
+}
+
+}  // namespace volterna

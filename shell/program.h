@@ -1,0 +1,75 @@
+#pragma once
+// The program: the registry of the eighteen windows (loaded on first use, closed when left),
+// the start-up sequence, quitting, and the few variables the whole program shares.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+#include "shell/windowid.h"
+
+namespace volterna {
+
+class Window;
+class Timer;
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    // The running program (there is one at a time).
+    static Program& instance();
+
+    // Loads and shows the splash window; its timer brings up the menu 5000 ms later.
+    void start();
+
+    // The window, loaded (created hidden, in its designed state, centred) on first use.
+    Window& window(WindowId id);
+    template <class W>
+    W& get() {
+        return static_cast<W&>(window(W::Id));
+    }
+    bool isLoaded(WindowId id) const;
+
+    // Shows a window modal and returns when it has been left; a window that asked to be closed
+    // is destroyed then, so its next use starts from its designed state.
+    void showModal(WindowId id);
+
+    // Closes (destroys) a window; its next use loads it again.
+    void close(WindowId id);
+
+    // Opens a topic window (or the author or publisher window) by the navigation rule: the menu
+    // is disabled, then the prepared window is shown modeless.
+    void openFromMenu(WindowId id);
+    // Leaves a topic window or sub-window: re-enables the window it was opened from.
+    void enable(WindowId id, bool enabled = true);
+
+    // Closes the windows in the quitting order and ends the program.
+    void quit();
+    bool hasQuit() const { return m_quit; }
+
+    // The answer of the last value prompt; empty when it was cancelled.
+    QString valeurSaisie;
+    // The shared drawing origin, in pixels of the page being drawn on.
+    double origineX = 0;
+    double origineY = 0;
+    // The caption the example window stands in once an example has been left; empty before.
+    QString exempleStandingCaption;
+
+signals:
+    // The program has quit: the application may end.
+    void finished();
+
+private:
+    void splashTick();
+    Window* create(WindowId id);
+
+    std::array<QPointer<Window>, windowCount> m_windows;
+    Timer* m_splashTimer = nullptr;
+    bool m_quit = false;
+};
+
+}  // namespace volterna

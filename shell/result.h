@@ -1,0 +1,24 @@
+#pragma once
+// The results window: calculators print their results on it and several topics show a page on
+// it, modal. Its "Retourner" closes it, so every opening starts from its design.
+
+#include "shell/window.h"
+#include "ui_result.h"
+
+namespace volterna {
+
+class Result : public Window {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::Result;
+    explicit Result(QWidget* parent = nullptr);
+
+    Ui::Result& ui() { return m_ui; }
+
+private:
+    void retourner();
+
+    Ui::Result m_ui;
+};
+
+}  // namespace volterna

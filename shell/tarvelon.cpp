@@ -1,0 +1,34 @@
+#include "shell/tarvelon.h"
+
+#include "shell/program.h"
+
+namespace volterna {
+
+Tarvelon::Tarvelon(QWidget* parent)
+    : Window({WindowId::Tarvelon, QStringLiteral("TARVELON"), 5070, 2070, WindowDesign::Scale::Twips},
+             parent) {
+    m_ui.setupUi(this);
+    finishDesign();
+    connect(m_ui.OK, &QPushButton::clicked, this, &Tarvelon::leave);
+}
+
+QString Tarvelon::publisherText() {
+    return QStringLiteral(
+        "\n"
+        "Éditions Tarvelon\n"
+        "Logiciels pour l'enseignement\n"
+        "de l'électronique\n"
+        "Contact : auprès de votre établissement");
+}
+
+void Tarvelon::showPublisher() {
+    m_ui.TextTarvelon->setPlainText(publisherText());
+    Program::instance().openFromMenu(Id);
+}
+
+void Tarvelon::leave() {
+    Program::instance().enable(WindowId::Menu);
+    hide();
+}
+
+}  // namespace volterna

@@ -1,0 +1,41 @@
+#include "shell/topicwindow.h"
+
+#include "shell/photo.h"
+#include "shell/program.h"
+
+namespace volterna {
+
+TopicWindow::TopicWindow(const WindowDesign& design, WindowId returnTo, const QString& photograph,
+                         QWidget* parent)
+    : Window(design, parent), m_returnTo(returnTo), m_photograph(photograph) {}
+
+void TopicWindow::finishTopicDesign() {
+    finishDesign();
+    m_annuler = findChild<QPushButton*>(QStringLiteral("Annuler"));
+    Q_ASSERT(m_annuler);
+    connect(m_annuler, &QPushButton::clicked, this, &TopicWindow::retourner);
+    if (auto* industrie = findChild<QPushButton*>(QStringLiteral("BPIndustrie")))
+        connect(industrie, &QPushButton::clicked, this, &TopicWindow::showPhoto);
+}
+
+void TopicWindow::focusAnnuler() {
+    m_annuler->setFocus(Qt::OtherFocusReason);
+}
+
+void TopicWindow::retourner() {
+    Program::instance().enable(m_returnTo);
+    hide();
+    resetOnReturn();
+}
+
+void TopicWindow::openFromMenu() {
+    Program::instance().openFromMenu(id());
+}
+
+void TopicWindow::showPhoto() {
+    focusAnnuler();
+    auto* industrie = findChild<QPushButton*>(QStringLiteral("BPIndustrie"));
+    Photo::showPhotograph(industrie->toolTip(), m_photograph);
+}
+
+}  // namespace volterna

@@ -1,0 +1,48 @@
+#pragma once
+// A topic window (or a topic's sub-window): shown modeless from the menu (or from its parent
+// window), left by its default button "Retourner" (`Annuler`), which re-enables the window it
+// was opened from and puts back what the opening set. Its picture button `BPIndustrie` shows
+// the photograph of industrial components of the topic.
+
+#include <QPushButton>
+
+#include "shell/window.h"
+
+namespace volterna {
+
+class TopicWindow : public Window {
+    Q_OBJECT
+public:
+    // returnTo: the window "Retourner" re-enables (the menu, or the parent of a sub-window);
+    // photograph: the photograph `BPIndustrie` shows (empty when the window has none).
+    TopicWindow(const WindowDesign& design, WindowId returnTo, const QString& photograph,
+                QWidget* parent = nullptr);
+
+    QPushButton* annuler() const { return m_annuler; }
+    WindowId returnTo() const { return m_returnTo; }
+
+    // Every button handler first gives the keyboard focus to "Retourner", so that Enter
+    // afterwards goes back.
+    void focusAnnuler();
+
+protected:
+    // Called by the derived window once its controls exist: wires "Retourner" and the photo.
+    void finishTopicDesign();
+
+    // "Retourner": re-enables the window this one was opened from, hides this one and undoes
+    // what the opening set (resetOnReturn). A window may override it to stay open.
+    virtual void retourner();
+    virtual void resetOnReturn() {}
+
+    // Prepares nothing more and opens the window by the navigation rule.
+    void openFromMenu();
+
+private:
+    void showPhoto();
+
+    WindowId m_returnTo;
+    QString m_photograph;
+    QPushButton* m_annuler = nullptr;
+};
+
+}  // namespace volterna

@@ -1,0 +1,61 @@
+#include "shell/valeur.h"
+
+#include "shell/program.h"
+
+namespace volterna {
+
+Valeur::Valeur(QWidget* parent) : Window({WindowId::Valeur, QStringLiteral(" "), 5550, 1965}, parent) {
+    m_ui.setupUi(this);
+    finishDesign();
+    connect(m_ui.OK, &QPushButton::clicked, this, &Valeur::ok);
+    connect(m_ui.Annuler, &QPushButton::clicked, this, &Valeur::cancel);
+    m_ui.TexteValeur->setFocus();
+}
+
+QString Valeur::answerOf(const QString& optionName) {
+    if (optionName == u"OptionHacheur")
+        return QStringLiteral("Hacheur");
+    if (optionName == u"OptionMono" || optionName == u"OptionDouble")
+        return QStringLiteral("Redresseur monophasé double alternance");
+    if (optionName == u"OptionTriDouble")
+        return QStringLiteral("Redresseur triphasé double alternance");
+    if (optionName == u"OptionTriSimple")
+        return QStringLiteral("Redresseur triphasé simple alternance");
+    if (optionName == u"OptionSimple")
+        return QStringLiteral("Redresseur monophasé simple alternance");
+    return {};
+}
+
+void Valeur::ok() {
+    QString answer = m_ui.TexteValeur->text();
+    // A visible option frame gives the answer text of its selected option, tested in order.
+    if (m_ui.FrameMontage->isVisibleTo(this)) {
+        for (QRadioButton* option :
+             {m_ui.OptionHacheur, m_ui.OptionMono, m_ui.OptionTriDouble, m_ui.OptionTriSimple})
+            if (option->isChecked()) {
+                answer = answerOf(option->objectName());
+                break;
+            }
+    }
+    if (m_ui.FrameTypeRedresseur->isVisibleTo(this)) {
+        for (QRadioButton* option : {m_ui.OptionSimple, m_ui.OptionDouble})
+            if (option->isChecked()) {
+                answer = answerOf(option->objectName());
+                break;
+            }
+    }
+    Program::instance().valeurSaisie = answer;
+    for (QRadioButton* option : findChildren<QRadioButton*>()) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    closeWindow();
+}
+
+void Valeur::cancel() {
+    Program::instance().valeurSaisie.clear();
+    closeWindow();
+}
+
+}  // namespace volterna

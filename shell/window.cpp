@@ -1,0 +1,163 @@
+#include "shell/window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "shell/picture.h"
+#include "shell/twips.h"
+#include "surface/page.h"
+#include "surface/pagefont.h"
+#include "surface/pageview.h"
+
+namespace volterna {
+
+namespace {
+
+Qt::WindowFlags flagsFor(WindowId id) {
+    // No system menu, no close, minimise or maximise box; only the menu window is a normal
+    // window listed in the task bar, all others have the small tool-window border.
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (id == WindowId::Menu)
+        return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | common;
+    return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | common;
+}
+
+PageDesign pageDesignFor(const WindowDesign& d) {
+    PageDesign page;
+    page.clientSize = twipsSize(d.clientWidthTwips, d.clientHeightTwips);
+    page.drawStyle = DrawStyle(d.drawStyle);
+    switch (d.scale) {
+    case WindowDesign::Scale::Pixels:
+        page.scale = PageScale::pixels();
+        break;
+    case WindowDesign::Scale::Twips:
+        page.scale = PageScale::twips();
+        break;
+    case WindowDesign::Scale::User:
+        page.scale = PageScale::user(d.userScaleWidth, d.userScaleHeight);
+        break;
+    }
+    return page;
+}
+
+// Read-only text boxes of the program are grey, borderless and keep black text even inside
+// the disabled frames that make them inert; some are centred or have a font of their own.
+void designTextBox(QTextEdit* box) {
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, QColor(192, 192, 192));
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    box->setPalette(palette);
+    box->setAcceptRichText(false);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (!box->property("bordered").toBool())
+        box->setFrameShape(QFrame::NoFrame);
+    box->document()->setDocumentMargin(0);
+    const QVariant points = box->property("fontPoints");
+    if (points.isValid())
+        box->setFont(pointFont(points.toDouble(), box->property("fontBold").toBool()));
+    if (box->property("centred").toBool()) {
+        QTextOption option = box->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        box->document()->setDefaultTextOption(option);
+        box->setPlainText(box->toPlainText());  // re-lay the designed text with the alignment
+    }
+}
+
+}  // namespace
+
+Window::Window(const WindowDesign& design, QWidget* parent)
+    : QDialog(parent, flagsFor(design.id)), m_design(design) {
+    setObjectName(windowName(design.id));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setSizeGripEnabled(false);
+
+    m_page = new Page(pageDesignFor(design), this);
+    m_pageView = new PageView(m_page, this);
+    m_pageView->setGeometry(QRect(QPoint(0, 0), clientSize()));
+}
+
+Window::~Window() = default;
+
+QSize Window::clientSize() const {
+    return twipsSize(m_design.clientWidthTwips, m_design.clientHeightTwips);
+}
+
+Page& Window::page() {
+    return *m_page;
+}
+
+void Window::finishDesign() {
+    setWindowTitle(m_design.caption);
+    setFixedSize(clientSize());
+    m_pageView->lower();
+
+    for (QTextEdit* box : findChildren<QTextEdit*>())
+        if (box->property("greyTextBox").toBool())
+            designTextBox(box);
+    // Accessible names: a button's caption, or its tooltip when it shows a picture; tooltips
+    // are the descriptions.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->text().isEmpty() && button->accessibleName().isEmpty())
+            button->setAccessibleName(button->toolTip());
+    for (Picture* picture : findChildren<Picture*>())
+        if (picture->accessibleName().isEmpty())
+            picture->setAccessibleName(picture->toolTip());
+    centre();
+}
+
+void Window::centre() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(available.x() + (available.width() - outer.width()) / 2,
+         available.y() + (available.height() - outer.height()) / 2);
+}
+
+void Window::closeWindow() {
+    m_closeRequested = true;
+    hide();
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred when loaded; once shown, the border's size is known and the outer window is
+    // centred exactly. No window moves after that.
+    if (!m_placed) {
+        m_placed = true;
+        centre();
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // Escape is bound to nothing in any window of the program.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    // The windows have no close box: only their own buttons leave them.
+    event->ignore();
+}
+
+void Window::reject() {
+    // Nothing dismisses a window but its buttons.
+}
+
+}  // namespace volterna

@@ -1,0 +1,66 @@
+#pragma once
+// The common design of every window: grey background, fixed client size given in twips, no
+// close, minimise or maximise box, a tool-window border for all but the menu window, centred on
+// the screen when it is loaded, Escape bound to nothing, and the window's page surface.
+
+#include <QDialog>
+
+#include "shell/windowid.h"
+
+namespace volterna {
+
+class PageView;
+class Page;
+
+struct WindowDesign {
+    WindowId id;
+    QString caption;
+    int clientWidthTwips;
+    int clientHeightTwips;
+    // Page settings: the scale of the coordinates and the designed DrawStyle.
+    enum class Scale { Pixels, Twips, User } scale = Scale::Pixels;
+    int drawStyle = 0;
+    double userScaleWidth = 0;   // units across the client area (user scale only)
+    double userScaleHeight = 0;  // units down the client area (user scale only)
+};
+
+class Window : public QDialog {
+    Q_OBJECT
+public:
+    explicit Window(const WindowDesign& design, QWidget* parent = nullptr);
+    ~Window() override;
+
+    WindowId id() const { return m_design.id; }
+    const WindowDesign& design() const { return m_design; }
+    QSize clientSize() const;
+
+    // The window's page surface (text printed and drawings made on its client area).
+    Page& page();
+    PageView* pageView() const { return m_pageView; }
+
+    // Centres the window on the screen, as every window does when it is loaded.
+    void centre();
+
+    // Closes a modal window from its own button: it hides (which ends the modal showing) and the
+    // shell destroys it once the showing has returned, so the next use loads it afresh.
+    void closeWindow();
+    bool closeRequested() const { return m_closeRequested; }
+
+protected:
+    // Completes the designed state once the controls exist: fixed size, caption, button look.
+    void finishDesign();
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    WindowDesign m_design;
+    Page* m_page = nullptr;
+    PageView* m_pageView = nullptr;
+    bool m_closeRequested = false;
+    bool m_placed = false;
+};
+
+}  // namespace volterna

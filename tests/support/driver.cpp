@@ -1,0 +1,239 @@
+#include "support/driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/menu.h"
+#include "shell/program.h"
+#include "shell/scheduler.h"
+#include "shell/window.h"
+
+namespace volterna {
+
+Driver::Driver() : m_poller(new QTimer) {
+    Scheduler::instance().useVirtualClock();
+    m_program = std::make_unique<Program>();
+    // Answers are given from a real timer: the program's own timing stays on the virtual clock.
+    m_poller->setInterval(1);
+    QObject::connect(m_poller, &QTimer::timeout, [this] { poll(); });
+    m_poller->start();
+    m_program->start();
+}
+
+Driver::~Driver() {
+    m_poller->stop();
+    delete m_poller;
+    if (!m_program->hasQuit())
+        m_program->quit();
+    m_program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Program& Driver::program() {
+    return *m_program;
+}
+
+void Driver::advance(qint64 ms) {
+    Scheduler::instance().advance(ms);
+    QCoreApplication::processEvents();
+}
+
+void Driver::passSplash() {
+    advance(5000);
+}
+
+QAction* Driver::menuAction(const QStringList& captions) const {
+    Window* menu = window(QStringLiteral("Menu"));
+    if (!menu || captions.isEmpty())
+        return nullptr;
+    QList<QAction*> actions = static_cast<Menu*>(menu)->menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : captions) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption)
+                found = a;
+        if (!found)
+            return nullptr;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+    }
+    return found;
+}
+
+bool Driver::chooseMenu(const QStringList& captions) {
+    Window* menu = window(QStringLiteral("Menu"));
+    QAction* action = menuAction(captions);
+    if (!menu || !action || !menu->isVisible() || !menu->isEnabled() || !action->isEnabled() ||
+        action->menu())
+        return false;
+    action->trigger();
+    return true;
+}
+
+Window* Driver::window(const QString& name) const {
+    Window* hidden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* win = qobject_cast<Window*>(w);
+        if (!win || win->objectName() != name)
+            continue;
+        if (win->isVisible())
+            return win;
+        if (Program::instance().isLoaded(win->id()) &&
+            &Program::instance().window(win->id()) == win)
+            hidden = win;
+    }
+    return hidden;
+}
+
+QWidget* Driver::control(const QString& windowName, const QString& controlName) const {
+    Window* w = window(windowName);
+    return w ? w->findChild<QWidget*>(controlName) : nullptr;
+}
+
+bool Driver::click(const QString& windowName, const QString& controlName) {
+    auto* button = control<QAbstractButton>(windowName, controlName);
+    if (!button || !button->isVisible() || !button->isEnabled() || !button->window()->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void Driver::key(const QString& windowName, int key) {
+    Window* w = window(windowName);
+    if (!w)
+        return;
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(target, Qt::Key(key));
+}
+
+void Driver::answer(Answer a) {
+    m_answers << std::move(a);
+}
+
+void Driver::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* w = qobject_cast<Window*>(modal);
+    if (!w || !w->isVisible())
+        return;
+    if (m_answers.isEmpty()) {
+        m_failures << QStringLiteral("unexpected modal window %1 (\"%2\")")
+                          .arg(w->objectName(), w->windowTitle());
+        w->closeWindow();
+        return;
+    }
+    Answer next = m_answers.takeFirst();
+    next(*w);
+}
+
+QList<QWidget*> Driver::liveTopLevels() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QApplication::topLevelWidgets();
+}
+
+// --- ready-made answers ---
+
+namespace {
+
+QLineEdit* entryBox(Window& w) {
+    return w.findChild<QLineEdit*>(QStringLiteral("TexteValeur"));
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    // Characters beyond ASCII go as key events of their own (QTest's key clicks refuse them).
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void pressOk(Window& w) {
+    if (auto* ok = w.findChild<QAbstractButton*>(QStringLiteral("OK")))
+        ok->click();
+    else if (auto* bpok = w.findChild<QAbstractButton*>(QStringLiteral("BPOK")))
+        bpok->click();
+}
+
+}  // namespace
+
+Driver::Answer Driver::type(const QString& text) {
+    return [text](Window& w) {
+        if (QLineEdit* box = entryBox(w))
+            typeInto(box, text);
+        pressOk(w);
+    };
+}
+
+Driver::Answer Driver::typeAndEnter(const QString& text) {
+    return [text](Window& w) {
+        QLineEdit* box = entryBox(w);
+        if (box)
+            typeInto(box, text);
+        QTest::keyClick(box ? static_cast<QWidget*>(box) : &w, Qt::Key_Return);
+    };
+}
+
+Driver::Answer Driver::ok() {
+    return [](Window& w) { pressOk(w); };
+}
+
+Driver::Answer Driver::enter() {
+    return [](Window& w) {
+        QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+}
+
+Driver::Answer Driver::cancel() {
+    return clickButton(QStringLiteral("Annuler"));
+}
+
+Driver::Answer Driver::escape() {
+    return [](Window& w) {
+        QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+        QTest::keyClick(target, Qt::Key_Escape);
+    };
+}
+
+Driver::Answer Driver::emptyThenOk() {
+    return [](Window& w) {
+        if (QLineEdit* box = entryBox(w)) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+        pressOk(w);
+    };
+}
+
+Driver::Answer Driver::pick(const QString& option) {
+    return [option](Window& w) {
+        if (auto* radio = w.findChild<QRadioButton*>(option))
+            radio->click();
+        pressOk(w);
+    };
+}
+
+Driver::Answer Driver::clickButton(const QString& name) {
+    return [name](Window& w) {
+        if (auto* button = w.findChild<QAbstractButton*>(name))
+            button->click();
+    };
+}
+
+Driver::Answer Driver::inspect(std::function<void(Window&)> look, Answer then) {
+    return [look = std::move(look), then = std::move(then)](Window& w) {
+        look(w);
+        if (then)
+            then(w);
+    };
+}
+
+}  // namespace volterna

@@ -1,0 +1,90 @@
+#pragma once
+// Drives the program as a student would, for the end-to-end tests: starts it on the virtual
+// clock, chooses menu items by their captions, clicks controls by name, answers the modal
+// windows as they come, and reads what the windows show.
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+
+namespace volterna {
+
+class Program;
+class Window;
+
+class Driver {
+public:
+    // Starts the program on the virtual clock; the splash is shown.
+    Driver();
+    // Quits the program if the test did not, and destroys every window.
+    ~Driver();
+
+    Program& program();
+
+    // Moves the virtual clock forward (timer ticks run).
+    void advance(qint64 ms);
+    // Waits out the splash: the menu is up.
+    void passSplash();
+
+    // Chooses a menu item by the captions leading to it, e.g. {"Filtre      ",
+    // "Condensateur de filtrage"}. Returns false when an item is missing or disabled.
+    bool chooseMenu(const QStringList& captions);
+    QAction* menuAction(const QStringList& captions) const;
+
+    // A window by name among the program's windows (the visible one first), or nullptr.
+    Window* window(const QString& name) const;
+    // A control of a window by its name, or nullptr.
+    QWidget* control(const QString& windowName, const QString& controlName) const;
+    template <class T>
+    T* control(const QString& windowName, const QString& controlName) const {
+        return qobject_cast<T*>(control(windowName, controlName));
+    }
+    // Clicks a button of a window (as the mouse does: only a visible, enabled button reacts).
+    bool click(const QString& windowName, const QString& controlName);
+    // Presses a key in a window (on its focus widget).
+    void key(const QString& windowName, int key);
+
+    // --- Modal windows ---
+    // An answer to one modal window: runs when that window is up, on the window itself.
+    using Answer = std::function<void(Window&)>;
+    // Queues answers for the next modal windows, in order. A modal window that comes up with no
+    // answer queued is recorded as a failure and dismissed, so that no test hangs.
+    void answer(Answer a);
+    // Ready-made answers for the value prompt and the other modal windows.
+    static Answer type(const QString& text);          // type over the selection, then OK
+    static Answer typeAndEnter(const QString& text);  // type over the selection, then Enter
+    static Answer ok();                               // the default answer, with the mouse
+    static Answer enter();                            // the default answer, with Enter
+    static Answer cancel();                           // "Annuler"
+    static Answer escape();                           // Escape (stays open)
+    static Answer emptyThenOk();                      // empties the entry box, then OK
+    static Answer pick(const QString& option);        // clicks an option, then OK
+    static Answer clickButton(const QString& name);   // clicks the named button
+    // Records what a modal window looks like when it comes up, then applies another answer.
+    static Answer inspect(std::function<void(Window&)> look, Answer then);
+
+    bool answersLeft() const { return !m_answers.isEmpty(); }
+    // Problems seen while answering (unexpected windows, answers that did not apply).
+    QStringList failures() const { return m_failures; }
+    void fail(const QString& what) { m_failures << what; }
+
+    // Every window of the application that is still a top-level widget (destroyed ones gone).
+    static QList<QWidget*> liveTopLevels();
+
+private:
+    void poll();
+
+    std::unique_ptr<Program> m_program;
+    QList<Answer> m_answers;
+    QStringList m_failures;
+    QPointer<QWidget> m_lastAnswered;
+    class QTimer* m_poller;
+};
+
+}  // namespace volterna

@@ -1,0 +1,33 @@
+#pragma once
+// The HF transformer window of switching supplies.
+
+#include <array>
+
+#include "shell/topicwindow.h"
+#include "ui_transhf.h"
+
+namespace volterna {
+
+class Timer;
+
+class TransHF : public TopicWindow {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::TransHF;
+    explicit TransHF(QWidget* parent = nullptr);
+
+    Ui::TransHF& ui() { return m_ui; }
+
+    // "Pour alimentation à découpage": the principle of the HF transformer, drawn in four
+    // steps by the four timers, two seconds apart.
+    void principeHF();
+
+    // The animation timers Timer1 to Timer4 (2000 ms each, disabled at design).
+    Timer& timer(int n) const { return *m_timers[size_t(n - 1)]; }
+
+private:
+    Ui::TransHF m_ui;
+    std::array<Timer*, 4> m_timers{};
+};
+
+}  // namespace volterna
