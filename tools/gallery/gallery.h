@@ -1,0 +1,62 @@
+#pragma once
+// The gallery renders every window of the program in each of its states to PNG files, on the
+// offscreen platform, so that we see what the student sees. Each topic adds its scenes in a
+// file of its own with VOLTERNA_GALLERY_SCENE.
+
+#include <QDir>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace volterna {
+
+class Driver;
+
+class Gallery {
+public:
+    Gallery(Driver& driver, const QDir& folder) : m_driver(driver), m_folder(folder) {}
+
+    Driver& driver() { return m_driver; }
+    // Saves the window (or any widget) as <folder>/<name>.png.
+    void shoot(QWidget* widget, const QString& name);
+    // Saves a window of the program by its name.
+    void shoot(const QString& windowName, const QString& name);
+    // Saves the menu window with the sub-menus leading to the given captions open.
+    void shootMenu(const QStringList& captions, const QString& name);
+
+    int count() const { return m_count; }
+    QStringList problems() const { return m_problems; }
+
+private:
+    Driver& m_driver;
+    QDir m_folder;
+    int m_count = 0;
+    QStringList m_problems;
+};
+
+struct Scene {
+    QString name;
+    std::function<void(Gallery&)> run;
+};
+std::vector<Scene>& scenes();
+
+struct SceneRegistration {
+    SceneRegistration(const char* name, std::function<void(Gallery&)> run) {
+        scenes().push_back({QString::fromUtf8(name), std::move(run)});
+    }
+};
+
+}  // namespace volterna
+
+#define VOLTERNA_GALLERY_CONCAT2(a, b) a##b
+#define VOLTERNA_GALLERY_CONCAT(a, b) VOLTERNA_GALLERY_CONCAT2(a, b)
+// VOLTERNA_GALLERY_SCENE("name") { ...uses `gallery`... }: one scene, run on a freshly started
+// program (still on its splash: call gallery.driver().passSplash() to bring up the menu).
+#define VOLTERNA_GALLERY_SCENE(name)                                                          \
+    static void VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__)(volterna::Gallery & gallery); \
+    static volterna::SceneRegistration VOLTERNA_GALLERY_CONCAT(galleryRegistration_,          \
+                                                               __LINE__)(                     \
+        name, &VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__));                             \
+    static void VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__)(volterna::Gallery & gallery)

@@ -1,0 +1,141 @@
+// gallery <folder>: renders every window in each of its states to PNG files, at device pixel
+// ratio 1 in <folder>/1x and 2 in <folder>/2x.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QTextStream>
+
+#include "shell/menu.h"
+#include "shell/program.h"
+#include "shell/window.h"
+#include "support/driver.h"
+#include "tools/gallery/gallery.h"
+
+namespace volterna {
+
+std::vector<Scene>& scenes() {
+    static std::vector<Scene> all;
+    return all;
+}
+
+void Gallery::shoot(QWidget* widget, const QString& name) {
+    if (!widget) {
+        m_problems << QStringLiteral("%1: nothing to shoot").arg(name);
+        return;
+    }
+    const QPixmap pixmap = widget->grab();
+    if (pixmap.isNull() || !pixmap.save(m_folder.filePath(name + QStringLiteral(".png"))))
+        m_problems << QStringLiteral("%1: could not render or save").arg(name);
+    else
+        ++m_count;
+}
+
+void Gallery::shoot(const QString& windowName, const QString& name) {
+    shoot(m_driver.window(windowName), name);
+}
+
+void Gallery::shootMenu(const QStringList& captions, const QString& name) {
+    auto* menu = static_cast<Menu*>(m_driver.window(QStringLiteral("Menu")));
+    if (!menu) {
+        m_problems << QStringLiteral("%1: no menu window").arg(name);
+        return;
+    }
+    // The menu window with its open sub-menus painted where they drop down.
+    QPixmap base = menu->grab();
+    const qreal dpr = base.devicePixelRatio();
+    QList<QPair<QPoint, QPixmap>> popups;
+    QRect area(QPoint(0, 0), base.deviceIndependentSize().toSize());
+    QList<QAction*> actions = menu->menuBar()->actions();
+    QPoint origin;
+    QWidget* parentOfActions = menu->menuBar();
+    for (const QString& caption : captions) {
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption)
+                found = a;
+        if (!found || !found->menu())
+            break;
+        QRect itemRect = parentOfActions == menu->menuBar()
+                             ? menu->menuBar()->actionGeometry(found).translated(
+                                   menu->menuBar()->pos())
+                             : static_cast<QMenu*>(parentOfActions)->actionGeometry(found);
+        QPoint at = parentOfActions == menu->menuBar()
+                        ? itemRect.bottomLeft() + QPoint(0, 1)
+                        : origin + itemRect.topRight() + QPoint(1, 0);
+        QMenu* sub = found->menu();
+        sub->ensurePolished();
+        sub->adjustSize();
+        sub->setActiveAction(nullptr);
+        popups << qMakePair(at, sub->grab());
+        area = area.united(QRect(at, sub->size()));
+        origin = at;
+        actions = sub->actions();
+        parentOfActions = sub;
+    }
+    QPixmap canvas(area.size() * dpr);
+    canvas.setDevicePixelRatio(dpr);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(QPoint(0, 0), base);
+    for (const auto& [at, pixmap] : popups)
+        painter.drawPixmap(at, pixmap);
+    painter.end();
+    if (!canvas.save(m_folder.filePath(name + QStringLiteral(".png"))))
+        m_problems << QStringLiteral("%1: could not save").arg(name);
+    else
+        ++m_count;
+}
+
+}  // namespace volterna
+
+int main(int argc, char* argv[]) {
+    using namespace volterna;
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: gallery <folder>\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    // The parent run renders at both device pixel ratios by running itself twice.
+    if (qEnvironmentVariableIsEmpty("VOLTERNA_GALLERY_SCALE")) {
+        int failures = 0;
+        for (const char* scale : {"1", "2"}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("VOLTERNA_GALLERY_SCALE"), QString::fromLatin1(scale));
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QString::fromLocal8Bit(argv[0]),
+                        {folder + QStringLiteral("/") + QString::fromLatin1(scale) +
+                         QStringLiteral("x")});
+            child.waitForFinished(-1);
+            failures += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+        }
+        return failures ? 1 : 0;
+    }
+
+    QApplication app(argc, argv);
+    QDir dir;
+    dir.mkpath(folder);
+    int shots = 0;
+    QStringList problems;
+    for (const Scene& scene : scenes()) {
+        Driver driver;
+        Gallery gallery(driver, QDir(folder));
+        scene.run(gallery);
+        shots += gallery.count();
+        problems << gallery.problems();
+        for (const QString& f : driver.failures())
+            problems << scene.name + QStringLiteral(": ") + f;
+    }
+    QTextStream out(stdout);
+    out << "gallery: " << shots << " pictures in " << folder << "\n";
+    for (const QString& p : problems)
+        out << "  problem: " << p << "\n";
+    return problems.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,110 @@
+// Gallery scenes of the shell: splash, menu and its sub-menus, the topic windows as the menu
+// opens them, the value prompt and message windows, the shared windows and the About windows.
+
+#include <QPushButton>
+
+#include "shell/msge.h"
+#include "shell/program.h"
+#include "shell/prompt.h"
+#include "support/driver.h"
+#include "tools/gallery/gallery.h"
+
+using namespace volterna;
+
+namespace {
+
+const QString alimentation = QStringLiteral("Alimentation      ");
+const QString transformateur = QStringLiteral("Transformateur      ");
+const QString redresseur = QStringLiteral("Redresseur      ");
+const QString filtre = QStringLiteral("Filtre      ");
+const QString apropos = QStringLiteral("A propos...      ");
+
+Driver::Answer shootThen(Gallery& gallery, const QString& name, Driver::Answer then) {
+    return Driver::inspect([&gallery, name](Window& w) { gallery.shoot(&w, name); },
+                           std::move(then));
+}
+
+struct TopicEntry {
+    QStringList path;
+    QString window;
+    QString shot;
+};
+
+const QList<TopicEntry>& topicEntries() {
+    static const QList<TopicEntry> entries = {
+        {{alimentation, QStringLiteral("Alimentation linéaire")}, "Linear", "Linear"},
+        {{alimentation, QStringLiteral("Alimentation à découpage")}, "Decoup", "Decoup"},
+        {{transformateur, QStringLiteral("Pour alimentation linéaire")}, "Transfo", "Transfo"},
+        {{transformateur, QStringLiteral("Pour alimentation à découpage")}, "TransHF", "TransHF"},
+        {{redresseur, QStringLiteral("Simple alternance")}, "Redress", "Redress-simple"},
+        {{filtre, QStringLiteral("Condensateur de filtrage")}, "Condo", "Condo"},
+        {{filtre, QStringLiteral("Filtre  L - C")}, "FiltreLC", "FiltreLC"},
+        {{QStringLiteral("Dissipateur     ")}, "Dissip", "Dissip"},
+    };
+    return entries;
+}
+
+}  // namespace
+
+VOLTERNA_GALLERY_SCENE("splash and menu") {
+    gallery.shoot(QStringLiteral("Debut"), QStringLiteral("Debut-splash"));
+    gallery.driver().passSplash();
+    gallery.shoot(QStringLiteral("Menu"), QStringLiteral("Menu"));
+    gallery.shootMenu({alimentation}, QStringLiteral("Menu-Alimentation"));
+    gallery.shootMenu({transformateur}, QStringLiteral("Menu-Transformateur"));
+    gallery.shootMenu({redresseur}, QStringLiteral("Menu-Redresseur"));
+    gallery.shootMenu({redresseur, QStringLiteral("Double alternance")},
+                      QStringLiteral("Menu-Redresseur-Double"));
+    gallery.shootMenu({filtre}, QStringLiteral("Menu-Filtre"));
+    gallery.shootMenu({apropos}, QStringLiteral("Menu-Apropos"));
+}
+
+VOLTERNA_GALLERY_SCENE("topic windows and their photographs") {
+    Driver& driver = gallery.driver();
+    driver.passSplash();
+    for (const TopicEntry& e : topicEntries()) {
+        if (!driver.chooseMenu(e.path))
+            continue;
+        gallery.shoot(e.window, e.shot);
+        if (auto* industrie = driver.control<QPushButton>(e.window, "BPIndustrie");
+            industrie && industrie->isVisible()) {
+            driver.answer(shootThen(gallery, QStringLiteral("Photo-") + e.window,
+                                    Driver::clickButton(QStringLiteral("BPRetour"))));
+            driver.click(e.window, QStringLiteral("BPIndustrie"));
+        }
+        driver.click(e.window, QStringLiteral("Annuler"));
+    }
+}
+
+VOLTERNA_GALLERY_SCENE("about windows") {
+    Driver& driver = gallery.driver();
+    driver.passSplash();
+    driver.chooseMenu({apropos, QStringLiteral("Auteur")});
+    gallery.shoot(QStringLiteral("Debut"), QStringLiteral("Debut-Auteur"));
+    driver.click(QStringLiteral("Debut"), QStringLiteral("OK"));
+    driver.chooseMenu({apropos, QStringLiteral("Tarvelon")});
+    gallery.shoot(QStringLiteral("Tarvelon"), QStringLiteral("Tarvelon"));
+    driver.click(QStringLiteral("Tarvelon"), QStringLiteral("OK"));
+}
+
+VOLTERNA_GALLERY_SCENE("value prompt frames and message") {
+    Driver& driver = gallery.driver();
+    driver.passSplash();
+    driver.answer(shootThen(gallery, QStringLiteral("Valeur-FrameMontage"), Driver::cancel()));
+    askOption(QStringLiteral(" "), OptionFrame::Montage, QStringLiteral("OptionMono"));
+    driver.answer(
+        shootThen(gallery, QStringLiteral("Valeur-FrameTypeRedresseur"), Driver::cancel()));
+    askOption(QStringLiteral(" "), OptionFrame::TypeRedresseur, QStringLiteral("OptionDouble"));
+    driver.answer(shootThen(gallery, QStringLiteral("Msge"), Driver::ok()));
+    Msge::report(Msge::valuesErrorText());
+}
+
+VOLTERNA_GALLERY_SCENE("shared windows in their designed state") {
+    Driver& driver = gallery.driver();
+    driver.passSplash();
+    driver.answer(shootThen(gallery, QStringLiteral("Result-design"), Driver::clickButton("Annuler")));
+    driver.program().showModal(WindowId::Result);
+    driver.answer(
+        shootThen(gallery, QStringLiteral("Exemple-design"), Driver::clickButton("Annuler")));
+    driver.program().showModal(WindowId::Exemple);
+}
