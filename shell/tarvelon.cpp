@@ -16,9 +16,9 @@ QString Tarvelon::publisherText() {
     return QStringLiteral(
         "\n"
         "Éditions Tarvelon\n"
-        "Logiciels pour l'enseignement\n"
-        "de l'électronique\n"
-        "Contact : auprès de votre établissement");
+        "Logiciels éducatifs\n"
+        "pour l'électronique\n"
+        "Contact : l'équipe Volterna");
 }
 
 void Tarvelon::showPublisher() {

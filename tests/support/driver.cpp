@@ -105,6 +105,21 @@ bool Driver::click(const QString& windowName, const QString& controlName) {
     return true;
 }
 
+QStringList Driver::pageText(const QString& windowName) const {
+    Window* w = window(windowName);
+    return w ? w->page().textLines() : QStringList{};
+}
+
+std::vector<PrintedLine> Driver::pageLines(const QString& windowName) const {
+    Window* w = window(windowName);
+    return w ? w->page().printedLines() : std::vector<PrintedLine>{};
+}
+
+std::vector<PageOp> Driver::pageOps(const QString& windowName) const {
+    Window* w = window(windowName);
+    return w ? w->page().ops() : std::vector<PageOp>{};
+}
+
 void Driver::key(const QString& windowName, int key) {
     Window* w = window(windowName);
     if (!w)

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "surface/page.h"
 
 class QAbstractButton;
 class QAction;
@@ -47,6 +50,12 @@ public:
     }
     // Clicks a button of a window (as the mouse does: only a visible, enabled button reacts).
     bool click(const QString& windowName, const QString& controlName);
+    // What a window's page shows: its printed lines (text, with the position of each run) and
+    // its drawing operations, in pixels. Empty when the window is not loaded.
+    QStringList pageText(const QString& windowName) const;
+    std::vector<PrintedLine> pageLines(const QString& windowName) const;
+    std::vector<PageOp> pageOps(const QString& windowName) const;
+
     // Presses a key in a window (on its focus widget).
     void key(const QString& windowName, int key);
 

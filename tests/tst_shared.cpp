@@ -1,0 +1,216 @@
+// The shared windows (results, example, photo) and the About windows, through the real windows:
+// every opening starts from the window's design, the example window's standing caption, the
+// photo window's single photograph, and the author and publisher pages.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "shell/exemple.h"
+#include "shell/photo.h"
+#include "shell/program.h"
+#include "shell/result.h"
+#include "shell/picture.h"
+#include "surface/page.h"
+#include "support/driver.h"
+
+using namespace volterna;
+
+namespace {
+
+QStringList visiblePictures(Window& w) {
+    QStringList names;
+    for (Picture* p : w.findChildren<Picture*>())
+        if (p->isVisible())
+            names << p->objectName();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class TestShared : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void resultPagesNeverMix();
+    void resultButtonBackToRetourner();
+    void exempleCaptionSequence();
+    void photoShowsOnlyTheLatest();
+    void authorPage();
+    void publisherWindow();
+};
+
+void TestShared::cleanup() {
+    for (QWidget* w : Driver::liveTopLevels())
+        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+}
+
+void TestShared::resultPagesNeverMix() {
+    Driver driver;
+    driver.passSplash();
+    Program& program = driver.program();
+    struct Seen {
+        QStringList lines;
+        DrawStyle style;
+        int width;
+        FillStyle fill;
+        QString caption;
+        QStringList pictures;
+    };
+    QList<Seen> seen;
+    auto look = [&](Window& w) {
+        seen << Seen{w.page().textLines(),  w.page().drawStyle(), w.page().drawWidth(),
+                     w.page().fillStyle(),  w.windowTitle(),      visiblePictures(w)};
+    };
+    driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
+    driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
+
+    Result& first = program.get<Result>();
+    first.setWindowTitle(QStringLiteral("Première page"));
+    first.page().setDrawStyle(DrawStyle::Solid);
+    first.page().setDrawWidth(3);
+    first.page().setFillStyle(FillStyle::Solid);
+    first.page().print(QStringLiteral("première"));
+    first.ui().ImageConvention->setVisible(true);
+    program.showModal(WindowId::Result);
+
+    Result& second = program.get<Result>();
+    second.page().print(QStringLiteral("seconde"));
+    program.showModal(WindowId::Result);
+
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].lines.value(0), QStringLiteral("première"));
+    QCOMPARE(seen[0].pictures, QStringList{QStringLiteral("ImageConvention")});
+    QCOMPARE(seen[1].lines, QStringList{QStringLiteral("seconde")});
+    QCOMPARE(seen[1].caption, QStringLiteral("Résultats"));
+    QCOMPARE(seen[1].style, DrawStyle::Dash);
+    QCOMPARE(seen[1].width, 1);
+    QCOMPARE(seen[1].fill, FillStyle::Transparent);
+    QVERIFY(seen[1].pictures.isEmpty());
+    QVERIFY(driver.failures().isEmpty());
+}
+
+void TestShared::resultButtonBackToRetourner() {
+    Driver driver;
+    Program& program = driver.program();
+    QStringList captions, tooltips;
+    auto look = [&](Window& w) {
+        auto* annuler = w.findChild<QPushButton*>(QStringLiteral("Annuler"));
+        captions << annuler->text();
+        tooltips << annuler->toolTip();
+    };
+    driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
+    driver.answer(Driver::inspect(look, Driver::enter()));
+    Result& result = program.get<Result>();
+    result.ui().Annuler->setText(QStringLiteral("Suite"));
+    result.ui().Annuler->setToolTip(QStringLiteral("Page suivante"));
+    program.showModal(WindowId::Result);
+    program.showModal(WindowId::Result);
+    QCOMPARE(captions, (QStringList{QStringLiteral("Suite"), QStringLiteral("Retourner")}));
+    QCOMPARE(tooltips,
+             (QStringList{QStringLiteral("Page suivante"), QStringLiteral("Page précédente")}));
+    QVERIFY(!program.isLoaded(WindowId::Result));
+}
+
+void TestShared::exempleCaptionSequence() {
+    Driver driver;
+    Program& program = driver.program();
+    QStringList captions;
+    QList<QStringList> pictures;
+    auto look = [&](Window& w) {
+        captions << w.windowTitle();
+        pictures << visiblePictures(w);
+    };
+    for (int i = 0; i < 3; ++i)
+        driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
+
+    program.showModal(WindowId::Exemple);  // the first example since start
+    Exemple& lc = program.get<Exemple>();  // an example that sets its caption and picture
+    lc.setWindowTitle(QStringLiteral("Alimentation continue 30v - 6A"));
+    lc.ui().ImageIntegre->setVisible(false);
+    lc.ui().ImageFiltreLC->setVisible(true);
+    program.showModal(WindowId::Exemple);
+    program.showModal(WindowId::Exemple);  // an example that sets nothing
+
+    QCOMPARE(captions, (QStringList{Exemple::designedCaption(),
+                                    QStringLiteral("Alimentation continue 30v - 6A"),
+                                    QStringLiteral("Exemple: alimentation linéaire régulée en "
+                                                   "tension  5V - 1A")}));
+    QCOMPARE(pictures[1], QStringList{QStringLiteral("ImageFiltreLC")});
+    QCOMPARE(pictures[2], QStringList{QStringLiteral("ImageIntegre")});
+}
+
+void TestShared::photoShowsOnlyTheLatest() {
+    Driver driver;
+    driver.passSplash();
+    QList<QStringList> shown;
+    QStringList captions;
+    auto look = [&](Window& w) {
+        shown << visiblePictures(w);
+        captions << w.windowTitle();
+    };
+    driver.answer(Driver::inspect(look, Driver::enter()));  // Enter does nothing on Photo
+    driver.answer(Driver::clickButton(QStringLiteral("BPRetour")));
+    driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("BPRetour"))));
+
+    QVERIFY(driver.chooseMenu({QStringLiteral("Dissipateur     ")}));
+    QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPIndustrie")));
+    QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("Annuler")));
+    QVERIFY(driver.chooseMenu({QStringLiteral("Transformateur      "),
+                               QStringLiteral("Pour alimentation à découpage")}));
+    QVERIFY(driver.click(QStringLiteral("TransHF"), QStringLiteral("BPIndustrie")));
+
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], QStringList{QStringLiteral("ImagePhotoDissip")});
+    QCOMPARE(shown[1], QStringList{QStringLiteral("ImagePhotoTransfoHF")});
+    QCOMPARE(captions, (QStringList{QStringLiteral("Dissipateurs industriels"),
+                                    QStringLiteral("Circuits magnétiques et transformateurs "
+                                                   "industriels")}));
+    QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+}
+
+void TestShared::authorPage() {
+    Driver driver;
+    driver.passSplash();
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(driver.chooseMenu({QStringLiteral("A propos...      "), QStringLiteral("Auteur")}));
+        Window* debut = driver.window(QStringLiteral("Debut"));
+        QVERIFY(debut->isVisible());
+        QCOMPARE(debut->windowTitle(), QStringLiteral("   Auteur"));
+        auto* text = debut->findChild<QTextEdit*>(QStringLiteral("TexteDebut"));
+        QCOMPARE(text->toPlainText().split(u'\n').size(), 7);
+        QCOMPARE(text->font().pixelSize(), 11);  // 8 points at 96 dpi
+        QVERIFY(text->font().bold());
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
+        QVERIFY(!driver.chooseMenu({QStringLiteral("Quitter le programme")}));
+        QVERIFY(driver.click(QStringLiteral("Debut"), QStringLiteral("OK")));
+        QVERIFY(!debut->isVisible());
+        QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
+    }
+}
+
+void TestShared::publisherWindow() {
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu({QStringLiteral("A propos...      "), QStringLiteral("Tarvelon")}));
+    Window* tarvelon = driver.window(QStringLiteral("Tarvelon"));
+    QVERIFY(tarvelon->isVisible());
+    auto* text = tarvelon->findChild<QTextEdit*>(QStringLiteral("TextTarvelon"));
+    const QStringList lines = text->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].isEmpty());
+    QCOMPARE(text->font().pixelSize(), 13);  // 9.75 points at 96 dpi
+    QVERIFY(text->font().bold());
+    QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
+    QVERIFY(driver.click(QStringLiteral("Tarvelon"), QStringLiteral("OK")));
+    QVERIFY(!tarvelon->isVisible());
+    QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
+}
+
+QTEST_MAIN(TestShared)
+#include "tst_shared.moc"
