@@ -1,5 +1,6 @@
 #include "shell/picture.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
@@ -25,9 +26,21 @@ QSvgRenderer* rendererFor(const QString& path) {
     return renderer;
 }
 
+// To assistive technologies a picture is a graphic named by its tooltip.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("volterna::Picture") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 }  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus);
 }
 

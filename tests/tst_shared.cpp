@@ -2,6 +2,8 @@
 // every opening starts from the window's design, the example window's standing caption, the
 // photo window's single photograph, and the author and publisher pages.
 
+#include <QAccessible>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +43,7 @@ private slots:
     void photoShowsOnlyTheLatest();
     void authorPage();
     void publisherWindow();
+    void controlsHaveAccessibleNames();
 };
 
 void TestShared::cleanup() {
@@ -210,6 +213,35 @@ void TestShared::publisherWindow() {
     QVERIFY(driver.click(QStringLiteral("Tarvelon"), QStringLiteral("OK")));
     QVERIFY(!tarvelon->isVisible());
     QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
+}
+
+void TestShared::controlsHaveAccessibleNames() {
+    Driver driver;
+    driver.passSplash();
+    Program& program = driver.program();
+    for (int i = 0; i < windowCount; ++i) {
+        Window& w = program.window(WindowId(i));
+        for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w.objectName() + "." + button->objectName()));
+            QCOMPARE(a->text(QAccessible::Description), button->toolTip());
+        }
+        for (Picture* picture : w.findChildren<Picture*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Graphic);
+            QCOMPARE(a->text(QAccessible::Name), picture->toolTip());
+        }
+    }
+    // A picture button is named by its tooltip.
+    auto* industrie = driver.control<QAbstractButton>(QStringLiteral("Condo"),
+                                                      QStringLiteral("BPIndustrie"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(industrie)->text(QAccessible::Name),
+             QStringLiteral("Condensateurs industriels"));
+    for (int i = 0; i < windowCount; ++i)
+        if (WindowId(i) != WindowId::Menu && WindowId(i) != WindowId::Debut)
+            program.close(WindowId(i));
 }
 
 QTEST_MAIN(TestShared)
