@@ -222,6 +222,8 @@ void TestShared::controlsHaveAccessibleNames() {
     for (int i = 0; i < windowCount; ++i) {
         Window& w = program.window(WindowId(i));
         for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+            if (button->objectName().startsWith(u"qt_"))  // the toolkit's own, e.g. menu bar
+                continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(),
                      qPrintable(w.objectName() + "." + button->objectName()));
