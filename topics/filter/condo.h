@@ -17,6 +17,14 @@ public:
     // "Condensateur de filtrage": the filter capacitor page.
     void showPage();
 
+    // "Calcul": asks Vr(max), Vr(min), iR(moy) and the rectifier, then shows the capacitor on
+    // the results window.
+    void calculate();
+    // "Normes": what a filter capacitor is chosen by, on the results window.
+    void showStandardValues();
+    // "Exemple": the capacitor of a regulated 5 V, 1 A supply, on the example window.
+    void showExample();
+
 private:
     Ui::Condo m_ui;
 };
