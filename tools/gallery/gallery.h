@@ -4,15 +4,16 @@
 // file of its own with VOLTERNA_GALLERY_SCENE.
 
 #include <QDir>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <vector>
 
+#include "support/driver.h"
+
 class QWidget;
 
 namespace volterna {
-
-class Driver;
 
 class Gallery {
 public:
@@ -23,6 +24,8 @@ public:
     void shoot(QWidget* widget, const QString& name);
     // Saves a window of the program by its name.
     void shoot(const QString& windowName, const QString& name);
+    // An answer to a modal window that saves it, then answers it with `then`.
+    Driver::Answer shootThen(const QString& name, Driver::Answer then);
     // Saves the menu window with the sub-menus leading to the given captions open.
     void shootMenu(const QStringList& captions, const QString& name);
 

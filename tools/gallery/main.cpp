@@ -37,6 +37,10 @@ void Gallery::shoot(const QString& windowName, const QString& name) {
     shoot(m_driver.window(windowName), name);
 }
 
+Driver::Answer Gallery::shootThen(const QString& name, Driver::Answer then) {
+    return Driver::inspect([this, name](Window& w) { shoot(&w, name); }, std::move(then));
+}
+
 void Gallery::shootMenu(const QStringList& captions, const QString& name) {
     auto* menu = static_cast<Menu*>(m_driver.window(QStringLiteral("Menu")));
     if (!menu) {

@@ -19,11 +19,6 @@ const QString redresseur = QStringLiteral("Redresseur      ");
 const QString filtre = QStringLiteral("Filtre      ");
 const QString apropos = QStringLiteral("A propos...      ");
 
-Driver::Answer shootThen(Gallery& gallery, const QString& name, Driver::Answer then) {
-    return Driver::inspect([&gallery, name](Window& w) { gallery.shoot(&w, name); },
-                           std::move(then));
-}
-
 struct TopicEntry {
     QStringList path;
     QString window;
@@ -68,7 +63,7 @@ VOLTERNA_GALLERY_SCENE("topic windows and their photographs") {
         gallery.shoot(e.window, e.shot);
         if (auto* industrie = driver.control<QPushButton>(e.window, "BPIndustrie");
             industrie && industrie->isVisible()) {
-            driver.answer(shootThen(gallery, QStringLiteral("Photo-") + e.window,
+            driver.answer(gallery.shootThen(QStringLiteral("Photo-") + e.window,
                                     Driver::clickButton(QStringLiteral("BPRetour"))));
             driver.click(e.window, QStringLiteral("BPIndustrie"));
         }
@@ -90,21 +85,21 @@ VOLTERNA_GALLERY_SCENE("about windows") {
 VOLTERNA_GALLERY_SCENE("value prompt frames and message") {
     Driver& driver = gallery.driver();
     driver.passSplash();
-    driver.answer(shootThen(gallery, QStringLiteral("Valeur-FrameMontage"), Driver::cancel()));
+    driver.answer(gallery.shootThen(QStringLiteral("Valeur-FrameMontage"), Driver::cancel()));
     askOption(QStringLiteral(" "), OptionFrame::Montage, QStringLiteral("OptionMono"));
     driver.answer(
-        shootThen(gallery, QStringLiteral("Valeur-FrameTypeRedresseur"), Driver::cancel()));
+        gallery.shootThen(QStringLiteral("Valeur-FrameTypeRedresseur"), Driver::cancel()));
     askOption(QStringLiteral(" "), OptionFrame::TypeRedresseur, QStringLiteral("OptionDouble"));
-    driver.answer(shootThen(gallery, QStringLiteral("Msge"), Driver::ok()));
+    driver.answer(gallery.shootThen(QStringLiteral("Msge"), Driver::ok()));
     Msge::report(Msge::valuesErrorText());
 }
 
 VOLTERNA_GALLERY_SCENE("shared windows in their designed state") {
     Driver& driver = gallery.driver();
     driver.passSplash();
-    driver.answer(shootThen(gallery, QStringLiteral("Result-design"), Driver::clickButton("Annuler")));
+    driver.answer(gallery.shootThen(QStringLiteral("Result-design"), Driver::clickButton("Annuler")));
     driver.program().showModal(WindowId::Result);
     driver.answer(
-        shootThen(gallery, QStringLiteral("Exemple-design"), Driver::clickButton("Annuler")));
+        gallery.shootThen(QStringLiteral("Exemple-design"), Driver::clickButton("Annuler")));
     driver.program().showModal(WindowId::Exemple);
 }
