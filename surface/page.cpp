@@ -128,28 +128,24 @@ long long lineKey(double y) { return std::llround(y * 1024.0); }
 
 }  // namespace
 
-double PageScale::pixelsPerUnitX(QSize client) const {
+double PageScale::pixelsPerUnit(int clientPixels, double userUnits) const {
     switch (m_kind) {
         case Kind::Pixels:
             return 1.0;
         case Kind::Twips:
             return 1.0 / kTwipsPerPixel;
         case Kind::User:
-            return client.width() / m_userSize.width();
+            return clientPixels / userUnits;
     }
     return 1.0;
 }
 
+double PageScale::pixelsPerUnitX(QSize client) const {
+    return pixelsPerUnit(client.width(), m_userSize.width());
+}
+
 double PageScale::pixelsPerUnitY(QSize client) const {
-    switch (m_kind) {
-        case Kind::Pixels:
-            return 1.0;
-        case Kind::Twips:
-            return 1.0 / kTwipsPerPixel;
-        case Kind::User:
-            return client.height() / m_userSize.height();
-    }
-    return 1.0;
+    return pixelsPerUnit(client.height(), m_userSize.height());
 }
 
 // Where a Print statement is writing, in pixels.

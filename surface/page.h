@@ -38,6 +38,7 @@ public:
 private:
     enum class Kind { Pixels, Twips, User };
     PageScale(Kind kind, QSizeF userSize) : m_kind(kind), m_userSize(userSize) {}
+    double pixelsPerUnit(int clientPixels, double userUnits) const;
 
     Kind m_kind;
     QSizeF m_userSize;

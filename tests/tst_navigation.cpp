@@ -15,16 +15,12 @@
 #include "shell/twips.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/menucaptions.h"
 
 using namespace volterna;
+using namespace volterna::bar;
 
 namespace {
-
-const QString alimentation = QStringLiteral("Alimentation      ");
-const QString transformateur = QStringLiteral("Transformateur      ");
-const QString redresseur = QStringLiteral("Redresseur      ");
-const QString filtre = QStringLiteral("Filtre      ");
-const QString apropos = QStringLiteral("A propos...      ");
 
 bool noWindowLeft() {
     for (QWidget* w : Driver::liveTopLevels())
@@ -128,7 +124,7 @@ void TestNavigation::menuBarHasEveryItem_data() {
     QTest::addRow("condensateur") << QStringList{filtre, "Condensateur de filtrage"}
                                   << "Condensateur";
     QTest::addRow("LC") << QStringList{filtre, "Filtre  L - C"} << "Lc";
-    QTest::addRow("dissipateur") << QStringList{"Dissipateur     "} << "Dissipateur";
+    QTest::addRow("dissipateur") << QStringList{dissipateur} << "Dissipateur";
     QTest::addRow("auteur") << QStringList{apropos, "Auteur"} << "Auteur";
     QTest::addRow("éditeur") << QStringList{apropos, "Tarvelon"} << "Tarvelon";
     QTest::addRow("quitter") << QStringList{"Quitter le programme"} << "Quitter";
@@ -153,7 +149,7 @@ void TestNavigation::barCommandsHaveNoSubMenu() {
     for (QAction* a : menu->menuBar()->actions())
         bar << a->text();
     QCOMPARE(bar, (QStringList{alimentation, transformateur, redresseur, filtre,
-                               "Dissipateur     ", apropos, "Quitter le programme"}));
+                               dissipateur, apropos, quitter}));
     QAction* double_ = driver.menuAction({redresseur, "Double alternance"});
     QVERIFY(double_ && double_->menu());
     QCOMPARE(double_->objectName(), QStringLiteral("Double"));
@@ -181,7 +177,7 @@ void TestNavigation::topicWindowOpensAndReturns_data() {
                                     << "Redress" << false;
     QTest::addRow("Condo") << QStringList{filtre, "Condensateur de filtrage"} << "Condo" << true;
     QTest::addRow("FiltreLC") << QStringList{filtre, "Filtre  L - C"} << "FiltreLC" << true;
-    QTest::addRow("Dissip") << QStringList{"Dissipateur     "} << "Dissip" << true;
+    QTest::addRow("Dissip") << QStringList{dissipateur} << "Dissip" << true;
 }
 
 void TestNavigation::topicWindowOpensAndReturns() {
@@ -201,7 +197,7 @@ void TestNavigation::topicWindowOpensAndReturns() {
         QVERIFY(!static_cast<Menu*>(menu)->menuBar()->isEnabled());
         // One topic window at a time: the disabled menu takes no choice.
         QVERIFY(!driver.chooseMenu({filtre, QStringLiteral("Condensateur de filtrage")}));
-        QVERIFY(!driver.chooseMenu({QStringLiteral("Quitter le programme")}));
+        QVERIFY(!driver.chooseMenu({quitter}));
 
         auto* annuler = driver.control<QPushButton>(window, QStringLiteral("Annuler"));
         QVERIFY(annuler);
@@ -306,7 +302,7 @@ void TestNavigation::quittingLeavesNoWindow() {
     Driver driver;
     driver.passSplash();
     if (useSharedWindows) {
-        QVERIFY(driver.chooseMenu({"Dissipateur     "}));
+        QVERIFY(driver.chooseMenu({dissipateur}));
         driver.answer(Driver::clickButton(QStringLiteral("BPRetour")));
         QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPIndustrie")));
         QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("Annuler")));
@@ -315,7 +311,7 @@ void TestNavigation::quittingLeavesNoWindow() {
     }
     bool finished = false;
     QObject::connect(&driver.program(), &Program::finished, [&] { finished = true; });
-    QVERIFY(driver.chooseMenu({QStringLiteral("Quitter le programme")}));
+    QVERIFY(driver.chooseMenu({quitter}));
     QVERIFY(finished);
     QVERIFY(noWindowLeft());
     QVERIFY(driver.failures().isEmpty());

@@ -16,6 +16,7 @@
 #include "shell/picture.h"
 #include "surface/page.h"
 #include "support/driver.h"
+#include "support/menucaptions.h"
 
 using namespace volterna;
 
@@ -159,10 +160,10 @@ void TestShared::photoShowsOnlyTheLatest() {
     driver.answer(Driver::clickButton(QStringLiteral("BPRetour")));
     driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("BPRetour"))));
 
-    QVERIFY(driver.chooseMenu({QStringLiteral("Dissipateur     ")}));
+    QVERIFY(driver.chooseMenu({bar::dissipateur}));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPIndustrie")));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("Annuler")));
-    QVERIFY(driver.chooseMenu({QStringLiteral("Transformateur      "),
+    QVERIFY(driver.chooseMenu({bar::transformateur,
                                QStringLiteral("Pour alimentation à découpage")}));
     QVERIFY(driver.click(QStringLiteral("TransHF"), QStringLiteral("BPIndustrie")));
 
@@ -179,7 +180,7 @@ void TestShared::authorPage() {
     Driver driver;
     driver.passSplash();
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(driver.chooseMenu({QStringLiteral("A propos...      "), QStringLiteral("Auteur")}));
+        QVERIFY(driver.chooseMenu({bar::apropos, QStringLiteral("Auteur")}));
         Window* debut = driver.window(QStringLiteral("Debut"));
         QVERIFY(debut->isVisible());
         QCOMPARE(debut->windowTitle(), QStringLiteral("   Auteur"));
@@ -200,7 +201,7 @@ void TestShared::authorPage() {
 void TestShared::publisherWindow() {
     Driver driver;
     driver.passSplash();
-    QVERIFY(driver.chooseMenu({QStringLiteral("A propos...      "), QStringLiteral("Tarvelon")}));
+    QVERIFY(driver.chooseMenu({bar::apropos, QStringLiteral("Tarvelon")}));
     Window* tarvelon = driver.window(QStringLiteral("Tarvelon"));
     QVERIFY(tarvelon->isVisible());
     auto* text = tarvelon->findChild<QTextEdit*>(QStringLiteral("TextTarvelon"));

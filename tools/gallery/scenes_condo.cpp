@@ -2,6 +2,7 @@
 // a result, the message for impossible values, the standard values and the worked example.
 
 #include "support/driver.h"
+#include "support/menucaptions.h"
 #include "tools/gallery/gallery.h"
 
 using namespace volterna;
@@ -11,7 +12,7 @@ namespace {
 bool openCondo(Driver& driver) {
     driver.passSplash();
     return driver.chooseMenu(
-        {QStringLiteral("Filtre      "), QStringLiteral("Condensateur de filtrage")});
+        {bar::filtre, QStringLiteral("Condensateur de filtrage")});
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 #include "shell/program.h"
 #include "shell/prompt.h"
 #include "support/driver.h"
+#include "support/menucaptions.h"
 #include "tools/gallery/gallery.h"
 
 using namespace volterna;
+using namespace volterna::bar;
 
 namespace {
-
-const QString alimentation = QStringLiteral("Alimentation      ");
-const QString transformateur = QStringLiteral("Transformateur      ");
-const QString redresseur = QStringLiteral("Redresseur      ");
-const QString filtre = QStringLiteral("Filtre      ");
-const QString apropos = QStringLiteral("A propos...      ");
 
 struct TopicEntry {
     QStringList path;
@@ -34,7 +30,7 @@ const QList<TopicEntry>& topicEntries() {
         {{redresseur, QStringLiteral("Simple alternance")}, "Redress", "Redress-simple"},
         {{filtre, QStringLiteral("Condensateur de filtrage")}, "Condo", "Condo"},
         {{filtre, QStringLiteral("Filtre  L - C")}, "FiltreLC", "FiltreLC"},
-        {{QStringLiteral("Dissipateur     ")}, "Dissip", "Dissip"},
+        {{dissipateur}, "Dissip", "Dissip"},
     };
     return entries;
 }

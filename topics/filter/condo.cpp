@@ -32,41 +32,40 @@ void Condo::calculate() {
     focusAnnuler();
     Program& program = Program::instance();
     for (;;) {
-        NumberPrompt vrMaxPrompt;
-        vrMaxPrompt.caption = condoPromptCaption();
-        vrMaxPrompt.defaultText = QStringLiteral("12");
-        vrMaxPrompt.selectionLength = 2;
-        vrMaxPrompt.text = vrMaxPromptText();
-        vrMaxPrompt.minimum = 2;
-        vrMaxPrompt.maximum = 600;
-        const std::optional<double> vrMax = askNumber(vrMaxPrompt);
-        if (!vrMax) return;
+        const std::optional<double> vrMax = askNumber({.caption = condoPromptCaption(),
+                                                       .defaultText = QStringLiteral("12"),
+                                                       .selectionLength = 2,
+                                                       .text = vrMaxPromptText(),
+                                                       .minimum = 2,
+                                                       .maximum = 600});
+        if (!vrMax)
+            return;
+
         const VrMinBounds bounds = vrMinBounds(*vrMax);
+        const std::optional<double> vrMin =
+            askNumber({.caption = condoPromptCaption(),
+                       .defaultText = vrMinDefaultText(bounds),
+                       .selectionLength = 6,
+                       .text = vrMinPromptText(bounds),
+                       .minimum = bounds.lower,
+                       .maximum = bounds.upper,
+                       .askAgainIf = [max = *vrMax](double v) { return v >= max; }});
+        if (!vrMin)
+            return;
 
-        NumberPrompt vrMinPrompt;
-        vrMinPrompt.caption = condoPromptCaption();
-        vrMinPrompt.defaultText = vrMinDefaultText(bounds);
-        vrMinPrompt.selectionLength = 6;
-        vrMinPrompt.text = vrMinPromptText(bounds);
-        vrMinPrompt.minimum = bounds.lower;
-        vrMinPrompt.maximum = bounds.upper;
-        vrMinPrompt.askAgainIf = [max = *vrMax](double v) { return v >= max; };
-        const std::optional<double> vrMin = askNumber(vrMinPrompt);
-        if (!vrMin) return;
-
-        NumberPrompt irMoyPrompt;
-        irMoyPrompt.caption = condoPromptCaption();
-        irMoyPrompt.defaultText = QStringLiteral("1");
-        irMoyPrompt.selectionLength = 1;
-        irMoyPrompt.text = irMoyPromptText();
-        irMoyPrompt.minimum = 0.01;
-        irMoyPrompt.maximum = 10;
-        const std::optional<double> irMoy = askNumber(irMoyPrompt);
-        if (!irMoy) return;
+        const std::optional<double> irMoy = askNumber({.caption = condoPromptCaption(),
+                                                       .defaultText = QStringLiteral("1"),
+                                                       .selectionLength = 1,
+                                                       .text = irMoyPromptText(),
+                                                       .minimum = 0.01,
+                                                       .maximum = 10});
+        if (!irMoy)
+            return;
 
         const std::optional<QString> type = askOption(
             condoPromptCaption(), OptionFrame::TypeRedresseur, QStringLiteral("OptionDouble"));
-        if (!type) return;
+        if (!type)
+            return;
 
         const CondoInputs inputs{*vrMax, *vrMin, *irMoy, *type == halfWaveRectifierText()};
         const CondoResult result = computeCondo(inputs);
