@@ -32,6 +32,13 @@ void TopicWindow::openFromMenu() {
     Program::instance().openFromMenu(id());
 }
 
+void TopicWindow::openSubWindow(WindowId child) {
+    setEnabled(false);
+    Window& sub = Program::instance().window(child);
+    sub.show();
+    sub.activateWindow();
+}
+
 void TopicWindow::showPhoto() {
     focusAnnuler();
     auto* industrie = findChild<QPushButton*>(QStringLiteral("BPIndustrie"));

@@ -25,6 +25,10 @@ public:
     // afterwards goes back.
     void focusAnnuler();
 
+    // Opens one of this window's sub-windows: this window is disabled until the sub-window's
+    // "Retourner" re-enables it.
+    void openSubWindow(WindowId child);
+
 protected:
     // Called by the derived window once its controls exist: wires "Retourner" and the photo.
     void finishTopicDesign();

@@ -12,6 +12,7 @@
 #include "shell/menu.h"
 #include "shell/program.h"
 #include "shell/scheduler.h"
+#include "shell/topicwindow.h"
 #include "shell/twips.h"
 #include "shell/window.h"
 #include "support/driver.h"
@@ -44,6 +45,8 @@ private slots:
     void topicWindowOpensAndReturns_data();
     void topicWindowOpensAndReturns();
     void enterAfterAButtonReturnsToMenu();
+    void subWindowReturnsToItsParent_data();
+    void subWindowReturnsToItsParent();
     void everyWindowHasTheCommonDesign_data();
     void everyWindowHasTheCommonDesign();
     void quittingLeavesNoWindow_data();
@@ -235,6 +238,45 @@ void TestNavigation::enterAfterAButtonReturnsToMenu() {
     QVERIFY(!condo->isVisible());
     QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+}
+
+void TestNavigation::subWindowReturnsToItsParent_data() {
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("child");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addRow("Fly") << QStringList{alimentation, "Alimentation à découpage"} << "Decoup"
+                         << int(WindowId::Fly) << "Page précédente";
+    QTest::addRow("ExHF") << QStringList{transformateur, "Pour alimentation à découpage"}
+                          << "TransHF" << int(WindowId::ExHF) << "Retour au menu principal";
+}
+
+void TestNavigation::subWindowReturnsToItsParent() {
+    QFETCH(QStringList, path);
+    QFETCH(QString, parent);
+    QFETCH(int, child);
+    QFETCH(QString, tooltip);
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(path));
+    auto* parentWindow = static_cast<TopicWindow*>(driver.window(parent));
+    parentWindow->openSubWindow(WindowId(child));
+    const QString childName = windowName(WindowId(child));
+    Window* sub = driver.window(childName);
+    QVERIFY(sub->isVisible());
+    QVERIFY(!parentWindow->isEnabled());
+    QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
+    auto* annuler = driver.control<QPushButton>(childName, QStringLiteral("Annuler"));
+    QCOMPARE(annuler->toolTip(), tooltip);
+    QCOMPARE(annuler->geometry(), twipsRect(7440, 5040, 1095, 495));
+    QVERIFY(annuler->isDefault());
+
+    driver.key(childName, Qt::Key_Return);  // "Retourner" is the default button
+    QVERIFY(!sub->isVisible());
+    QVERIFY(parentWindow->isEnabled() && parentWindow->isVisible());
+    QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());  // still inside the topic
+    QVERIFY(driver.click(parent, QStringLiteral("Annuler")));
+    QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
 }
 
 void TestNavigation::everyWindowHasTheCommonDesign_data() {

@@ -42,6 +42,8 @@ private slots:
     void resultButtonBackToRetourner();
     void exempleCaptionSequence();
     void photoShowsOnlyTheLatest();
+    void industrieShowsItsPhotograph_data();
+    void industrieShowsItsPhotograph();
     void authorPage();
     void publisherWindow();
     void controlsHaveAccessibleNames();
@@ -174,6 +176,54 @@ void TestShared::photoShowsOnlyTheLatest() {
                                     QStringLiteral("Circuits magnétiques et transformateurs "
                                                    "industriels")}));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join("; ")));
+}
+
+void TestShared::industrieShowsItsPhotograph_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("photograph");
+    auto row = [](WindowId id, const char* caption, const char* photo) {
+        QTest::addRow("%s", qPrintable(windowName(id)))
+            << int(id) << QString::fromUtf8(caption) << QString::fromUtf8(photo);
+    };
+    row(WindowId::Linear, "Alimentation linéaire industrielle", "ImagePhotoLineaire");
+    row(WindowId::Decoup, "Alimentation à découpage industrielle", "ImagePhotoDecoupage");
+    row(WindowId::Redress, "Redresseurs industriels", "ImagePhotoRedresseur");
+    row(WindowId::Condo, "Condensateurs industriels", "ImagePhotoCondo");
+    row(WindowId::FiltreLC, "Composants pour filtres industriels", "ImagePhotoFiltre");
+    row(WindowId::Dissip, "Dissipateurs industriels", "ImagePhotoDissip");
+    row(WindowId::Transfo, "Transformateurs industriels", "ImagePhotoTransfo");
+    row(WindowId::TransHF, "Circuits magnétiques et transformateurs industriels",
+        "ImagePhotoTransfoHF");
+}
+
+void TestShared::industrieShowsItsPhotograph() {
+    QFETCH(int, window);
+    QFETCH(QString, caption);
+    QFETCH(QString, photograph);
+    Driver driver;
+    driver.passSplash();
+    Window& topic = driver.program().window(WindowId(window));
+    topic.show();
+    auto* industrie = topic.findChild<QPushButton*>(QStringLiteral("BPIndustrie"));
+    QCOMPARE(industrie->toolTip(), caption);
+    QCOMPARE(industrie->geometry(), QRect(464, 336, 33, 33));  // 6960,5040; 495 x 495 twips
+    QVERIFY(!industrie->icon().isNull());
+    industrie->setVisible(true);  // the rectifier window shows it only with its pages
+    QString seenCaption;
+    QStringList seenPhotos;
+    driver.answer(Driver::inspect(
+        [&](Window& w) {
+            seenCaption = w.windowTitle();
+            seenPhotos = visiblePictures(w);
+        },
+        Driver::clickButton(QStringLiteral("BPRetour"))));
+    industrie->click();
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(seenPhotos, QStringList{photograph});
+    QCOMPARE(topic.focusWidget(), topic.findChild<QWidget*>(QStringLiteral("Annuler")));
+    QVERIFY(!driver.program().isLoaded(WindowId::Photo));
+    topic.hide();
 }
 
 void TestShared::authorPage() {
