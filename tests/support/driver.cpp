@@ -17,7 +17,27 @@
 
 namespace volterna {
 
+namespace {
+
+// The offscreen platform cannot raise a window and says so each time a dialog is shown; that
+// says nothing about the program, so it is dropped and every other message passes on.
+QtMessageHandler passOn = nullptr;
+
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == QLatin1String("This plugin does not support raise()"))
+        return;
+    if (passOn)
+        passOn(type, context, text);
+}
+
+}  // namespace
+
 Driver::Driver() : m_poller(new QTimer) {
+    static const bool filtered = [] {
+        passOn = qInstallMessageHandler(dropOffscreenNoise);
+        return true;
+    }();
+    Q_UNUSED(filtered);
     Scheduler::instance().useVirtualClock();
     m_program = std::make_unique<Program>();
     // Answers are given from a real timer: the program's own timing stays on the virtual clock.
