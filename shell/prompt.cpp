@@ -1,6 +1,6 @@
 #include "shell/prompt.h"
 
-#include "shell/numtext.h"
+#include "shell/numbers.h"
 #include "shell/program.h"
 #include "shell/valeur.h"
 
@@ -8,12 +8,9 @@ namespace volterna {
 
 bool NumberPrompt::accepts(double value) const {
     // NaN never passes; infinities fall outside every range.
-    if (!(value >= minimum && value <= maximum))
-        return false;
-    if (value == minimum && !minimumAccepted)
-        return false;
-    if (value == maximum && !maximumAccepted)
-        return false;
+    if (!(value >= minimum && value <= maximum)) return false;
+    if (value == minimum && !minimumAccepted) return false;
+    if (value == maximum && !maximumAccepted) return false;
     return !(askAgainIf && askAgainIf(value));
 }
 
@@ -29,13 +26,9 @@ std::optional<double> askNumber(const NumberPrompt& prompt) {
         program.showModal(WindowId::Valeur);
 
         const QString& answer = program.valeurSaisie;
-        if (answer.isEmpty())
-            return std::nullopt;
-        const double value = numtext::leadingNumber(
-            std::u16string_view(reinterpret_cast<const char16_t*>(answer.utf16()),
-                                size_t(answer.size())));
-        if (prompt.accepts(value))
-            return value;
+        if (answer.isEmpty()) return std::nullopt;
+        const double value = leadingNumber(answer);
+        if (prompt.accepts(value)) return value;
         // Out of range: the same prompt again, with its default, without a message.
     }
 }
@@ -48,8 +41,7 @@ std::optional<QString> askOption(const QString& caption, OptionFrame frame,
     QWidget* shown = frame == OptionFrame::Montage ? static_cast<QWidget*>(ui.FrameMontage)
                                                    : static_cast<QWidget*>(ui.FrameTypeRedresseur);
     valeur.setWindowTitle(caption);
-    if (auto* option = shown->findChild<QRadioButton*>(presetOption))
-        option->setChecked(true);
+    if (auto* option = shown->findChild<QRadioButton*>(presetOption)) option->setChecked(true);
     ui.TexteValeur->setVisible(false);
     shown->setVisible(true);
     ui.OK->setFocus();
@@ -63,8 +55,7 @@ std::optional<QString> askOption(const QString& caption, OptionFrame frame,
         still.FrameMontage->setVisible(false);
         still.FrameTypeRedresseur->setVisible(false);
     }
-    if (program.valeurSaisie.isEmpty())
-        return std::nullopt;
+    if (program.valeurSaisie.isEmpty()) return std::nullopt;
     return program.valeurSaisie;
 }
 

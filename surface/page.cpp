@@ -7,7 +7,7 @@
 #include <map>
 #include <numbers>
 
-#include "shell/numtext.h"
+#include "shell/numbers.h"
 #include "surface/pagefont.h"
 
 namespace volterna {
@@ -200,7 +200,7 @@ void Page::printItems(const PrintItem* first, const PrintItem* last) {
                 printText(cursor, item->text());
                 break;
             case PrintItem::Kind::Number:
-                printText(cursor, QString::fromStdString(numtext::strForm(item->number())) + u' ');
+                printText(cursor, strForm(item->number()) + u' ');
                 break;
             case PrintItem::Kind::Follow:
                 break;

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "shell/numtext.h"
+#include "shell/numbers.h"
 
 namespace volterna {
 
@@ -15,8 +15,6 @@ constexpr QChar kPi(u'\u03C0');
 
 // The pi of every calculation of the program, never a more precise value.
 constexpr double kPiValue = 3.1416;
-
-QString str(double value) { return QString::fromStdString(numtext::strForm(value)); }
 
 QString indented(int spaces, const QString& text) { return QString(spaces, u' ') + text; }
 
@@ -67,7 +65,7 @@ QString vrMaxPromptText() {
 QString vrMinPromptText(const VrMinBounds& bounds) {
     return QStringLiteral("Valeur minimale de la tension") + spaces(35) +
            QStringLiteral("aux bornes du condensateur") + spaces(29) + QStringLiteral("Vr(min)") +
-           spaces(4) + u'(' + str(bounds.lower) + QStringLiteral(" à") + str(bounds.upper) +
+           spaces(4) + u'(' + strForm(bounds.lower) + QStringLiteral(" à") + strForm(bounds.upper) +
            QStringLiteral("V):");
 }
 
@@ -76,7 +74,7 @@ QString irMoyPromptText() {
            QStringLiteral("iR(moy)") + spaces(4) + QStringLiteral("(0.01 à 10A):");
 }
 
-QString vrMinDefaultText(const VrMinBounds& bounds) { return str(bounds.lower); }
+QString vrMinDefaultText(const VrMinBounds& bounds) { return strForm(bounds.lower); }
 
 double displayedMicrofarads(double farads) {
     const double microfarads = farads * 1000 * 1000;
@@ -102,24 +100,24 @@ QString condoResultText(const CondoInputs& in, const CondoResult& result) {
         QString(),
         QString(),
         QStringLiteral("     Valeur maximale de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(max) = ") + str(cutDown(in.vrMax, 1)) + QStringLiteral(" V"),
+            QStringLiteral("Vr(max) = ") + strForm(cutDown(in.vrMax, 1)) + QStringLiteral(" V"),
         QStringLiteral("     Valeur minimale de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(min) = ") + str(cutDown(in.vrMin, 1)) + QStringLiteral(" V"),
+            QStringLiteral("Vr(min) = ") + strForm(cutDown(in.vrMin, 1)) + QStringLiteral(" V"),
         QStringLiteral("     Valeur moyenne du courant dans la charge:") + tab.repeated(3) +
-            QStringLiteral("iR(moy) = ") + str(cutDown(in.irMoy, 2)) + QStringLiteral(" A"),
+            QStringLiteral("iR(moy) = ") + strForm(cutDown(in.irMoy, 2)) + QStringLiteral(" A"),
         QString(),
         QString(),
         QStringLiteral("     Valeur moyenne de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(moy)= ") + str(cutDown(result.vrMoy, 1)) + QStringLiteral(" V"),
+            QStringLiteral("Vr(moy)= ") + strForm(cutDown(result.vrMoy, 1)) + QStringLiteral(" V"),
         QStringLiteral("     Résistance équivalente de la charge:") + tab.repeated(4) +
-            QStringLiteral("R = ") + str(cutDown(result.r, 1)) + QStringLiteral(" ohm(s)"),
+            QStringLiteral("R = ") + strForm(cutDown(result.r, 1)) + QStringLiteral(" ohm(s)"),
         QStringLiteral("     Temps de décharge du condensateur:") + tab.repeated(4) +
-            QStringLiteral("td= ") + str(cutDown(result.td * 1000, 1)) + QStringLiteral(" ms"),
+            QStringLiteral("td= ") + strForm(cutDown(result.td * 1000, 1)) + QStringLiteral(" ms"),
         QString(),
         QString(),
         QString(),
         QStringLiteral("     Valeur de la capacité du condensateur:") + tab.repeated(3) +
-            str(displayedMicrofarads(result.c)) + QStringLiteral(" µF"),
+            strForm(displayedMicrofarads(result.c)) + QStringLiteral(" µF"),
     });
 }
 
