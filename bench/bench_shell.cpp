@@ -33,8 +33,8 @@ void measure(const char* what, int n, const std::function<void()>& step) {
     for (int i = 0; i < n; ++i)
         step();
     const double us = clock.nsecsElapsed() / 1000.0 / n;
-    out << qSetFieldWidth(48) << Qt::left << what << qSetFieldWidth(0) << QString::number(us, 'f', 1)
-        << " µs  (mean of " << n << ")\n";
+    out << qSetFieldWidth(48) << Qt::left << what << qSetFieldWidth(0)
+        << QString::number(us, 'f', 1) << " µs  (mean of " << n << ")\n";
 }
 
 // The offscreen platform cannot raise a window and says so at every dialog: not our concern here.
@@ -56,8 +56,8 @@ long peakRssKiB() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qInstallMessageHandler(quiet);
     QApplication app(argc, argv);
     Scheduler::instance().useVirtualClock();

@@ -10,7 +10,9 @@
 namespace volterna {
 
 // The Str form of a number (" 4.8", "-3").
-inline QString strForm(double value) { return QString::fromStdString(numtext::strForm(value)); }
+inline QString strForm(double value) {
+    return QString::fromStdString(numtext::strForm(value));
+}
 
 // The number a text starts with, by the leading-number rule.
 inline double leadingNumber(const QString& text) {

@@ -14,9 +14,13 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Walks the text one character at a time, stepping over the blanks the rule ignores.
 class Cursor {
@@ -34,7 +38,8 @@ public:
 
 private:
     void skipBlanks() {
-        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && isBlank(text_[pos_]))
+            ++pos_;
     }
 
     std::u16string_view text_;
@@ -43,11 +48,16 @@ private:
 
 // The value of a hexadecimal or octal digit, or -1.
 int radixDigit(char16_t c, int bitsPerDigit) {
-    if (c >= u'0' && c <= u'7') return c - u'0';
-    if (bitsPerDigit == 3) return -1;
-    if (c >= u'8' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'0' && c <= u'7')
+        return c - u'0';
+    if (bitsPerDigit == 3)
+        return -1;
+    if (c >= u'8' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
     return -1;
 }
 
@@ -62,16 +72,20 @@ double readRadix(Cursor& cur, int bitsPerDigit) {
     bool sticky = false;
     for (int d = radixDigit(cur.peek(), bitsPerDigit); d >= 0;
          cur.advance(), d = radixDigit(cur.peek(), bitsPerDigit)) {
-        if (keptCount == 0 && d == 0) continue;  // leading zeros
+        if (keptCount == 0 && d == 0)
+            continue;  // leading zeros
         if (keptCount < keptDigits) {
             kept = (kept << bitsPerDigit) | std::uint64_t(d);
             ++keptCount;
         } else {
-            if (d != 0) sticky = true;
-            if (extraDigits < 4096) ++extraDigits;  // far past the double range already
+            if (d != 0)
+                sticky = true;
+            if (extraDigits < 4096)
+                ++extraDigits;  // far past the double range already
         }
     }
-    if (keptCount == 0) return 0.0;
+    if (keptCount == 0)
+        return 0.0;
     int shift = int(extraDigits) * bitsPerDigit;
     if (sticky) {
         kept = (kept << 1) | 1u;  // at least 57 significant bits, so the sticky bit is below
@@ -95,7 +109,8 @@ double readDecimal(Cursor& cur) {
     bool anyDigit = false;
     for (; isDigit(cur.peek()); cur.advance()) {
         anyDigit = true;
-        if (significant.empty() && cur.peek() == u'0') continue;
+        if (significant.empty() && cur.peek() == u'0')
+            continue;
         significant.push_back(char(cur.peek()));
     }
     if (cur.peek() == u'.' || cur.peek() == u',') {
@@ -103,11 +118,13 @@ double readDecimal(Cursor& cur) {
         for (; isDigit(cur.peek()); cur.advance()) {
             anyDigit = true;
             --scale;
-            if (significant.empty() && cur.peek() == u'0') continue;
+            if (significant.empty() && cur.peek() == u'0')
+                continue;
             significant.push_back(char(cur.peek()));
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit)
+        return 0.0;
 
     if (cur.peek() == u'E' || cur.peek() == u'e') {
         const std::size_t beforeExponent = cur.position();
@@ -125,7 +142,8 @@ double readDecimal(Cursor& cur) {
             std::int64_t exponent = 0;
             for (; isDigit(cur.peek()); cur.advance()) {
                 exponent = exponent * 10 + (cur.peek() - u'0');
-                if (exponent > kExponentCap) exponent = kExponentCap;
+                if (exponent > kExponentCap)
+                    exponent = kExponentCap;
             }
             scale += negativeExponent ? -exponent : exponent;
         }
@@ -135,7 +153,8 @@ double readDecimal(Cursor& cur) {
         significant.pop_back();
         ++scale;
     }
-    if (significant.empty()) return 0.0;
+    if (significant.empty())
+        return 0.0;
 
     // The leading digit stands for 10^top.
     const std::int64_t top = std::int64_t(significant.size()) - 1 + scale;
@@ -156,9 +175,11 @@ double readDecimal(Cursor& cur) {
         magnitude = 0.0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude,
                                             std::chars_format::scientific);
-        if (result.ec == std::errc::result_out_of_range) magnitude = top >= 0 ? kInf : 0.0;
+        if (result.ec == std::errc::result_out_of_range)
+            magnitude = top >= 0 ? kInf : 0.0;
     }
-    if (magnitude == 0.0) return 0.0;  // never a negative zero
+    if (magnitude == 0.0)
+        return 0.0;  // never a negative zero
     return negative ? -magnitude : magnitude;
 }
 
@@ -180,9 +201,12 @@ double leadingNumber(std::u16string_view text) {
 }
 
 std::string strForm(double value) {
-    if (std::isnan(value)) return " NaN";
-    if (std::isinf(value)) return value > 0 ? " Inf" : "-Inf";
-    if (value == 0.0) return " 0";
+    if (std::isnan(value))
+        return " NaN";
+    if (std::isinf(value))
+        return value > 0 ? " Inf" : "-Inf";
+    if (value == 0.0)
+        return " 0";
 
     // 15 significant digits: "d.dddddddddddddde±x…".
     std::array<char, 40> buf{};
@@ -193,14 +217,17 @@ std::string strForm(double value) {
     digits.append(buf.data() + 2, buf.data() + 16);
     int exponent = 0;
     const char* expText = buf.data() + 17;  // after the 'e'
-    if (*expText == '+') ++expText;
+    if (*expText == '+')
+        ++expText;
     std::from_chars(expText, formatted.ptr, exponent);
 
     // The largest doubles round to 1.79769313486232E+308, which lies past the double range; they
     // are written one unit lower in the 15th digit so that the text reads back as a finite value.
-    if (exponent == 308 && digits > "179769313486231") digits = "179769313486231";
+    if (exponent == 308 && digits > "179769313486231")
+        digits = "179769313486231";
 
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out(1, value < 0 ? '-' : ' ');
     if (exponent >= -4 && exponent < 15) {
@@ -228,30 +255,40 @@ std::string strForm(double value) {
         out.push_back('E');
         out.push_back(exponent < 0 ? '-' : '+');
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) out.push_back('0');
+        if (magnitude < 10)
+            out.push_back('0');
         out += std::to_string(magnitude);
     }
     return out;
 }
 
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value) {
+    return std::floor(value);
+}
 
 std::int16_t toInt16(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 32767.0) return 32767;
-    if (value <= -32768.0) return -32768;
+    if (std::isnan(value))
+        return 0;
+    if (value >= 32767.0)
+        return 32767;
+    if (value <= -32768.0)
+        return -32768;
     // Explicit halves-to-even, independent of the floating-point rounding mode.
     const double below = std::floor(value);
     const double fraction = value - below;  // exact for this range
     double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded += 1.0;
-    if (rounded > 32767.0) rounded = 32767.0;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        rounded += 1.0;
+    if (rounded > 32767.0)
+        rounded = 32767.0;
     return std::int16_t(rounded);
 }
 
 double cutDown(double value, int decimals) {
-    if (!std::isfinite(value)) return value;
-    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value))
+        return value;
+    if (decimals < 0)
+        decimals = 0;
     // Powers of ten up to 10^22 are exact doubles.
     static constexpr std::array<double, 23> kPowers = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -260,11 +297,13 @@ double cutDown(double value, int decimals) {
         decimals < int(kPowers.size()) ? kPowers[std::size_t(decimals)] : std::pow(10.0, decimals);
     double scaled = value * step;
     // A product at or past 2^52 has no fraction left to cut (or overflowed): keep the value.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0)
+        return value;
     const double nearest = std::round(scaled);
     const double tolerance =
         4.0 * std::numeric_limits<double>::epsilon() * std::fmax(1.0, std::fabs(scaled));
-    if (std::fabs(scaled - nearest) <= tolerance) scaled = nearest;
+    if (std::fabs(scaled - nearest) <= tolerance)
+        scaled = nearest;
     const double cut = std::floor(scaled) / step;
     return cut == 0.0 ? 0.0 : cut;  // never a negative zero
 }

@@ -5,7 +5,8 @@
 
 namespace volterna {
 
-Photo::Photo(QWidget* parent) : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
+Photo::Photo(QWidget* parent)
+    : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
     m_ui.setupUi(this);
     finishDesign();
     // No working default button: Enter does nothing here, the student leaves with "Retourner".

@@ -8,9 +8,12 @@ namespace volterna {
 
 bool NumberPrompt::accepts(double value) const {
     // NaN never passes; infinities fall outside every range.
-    if (!(value >= minimum && value <= maximum)) return false;
-    if (value == minimum && !minimumAccepted) return false;
-    if (value == maximum && !maximumAccepted) return false;
+    if (!(value >= minimum && value <= maximum))
+        return false;
+    if (value == minimum && !minimumAccepted)
+        return false;
+    if (value == maximum && !maximumAccepted)
+        return false;
     return !(askAgainIf && askAgainIf(value));
 }
 
@@ -26,9 +29,11 @@ std::optional<double> askNumber(const NumberPrompt& prompt) {
         program.showModal(WindowId::Valeur);
 
         const QString& answer = program.valeurSaisie;
-        if (answer.isEmpty()) return std::nullopt;
+        if (answer.isEmpty())
+            return std::nullopt;
         const double value = leadingNumber(answer);
-        if (prompt.accepts(value)) return value;
+        if (prompt.accepts(value))
+            return value;
         // Out of range: the same prompt again, with its default, without a message.
     }
 }
@@ -41,7 +46,8 @@ std::optional<QString> askOption(const QString& caption, OptionFrame frame,
     QWidget* shown = frame == OptionFrame::Montage ? static_cast<QWidget*>(ui.FrameMontage)
                                                    : static_cast<QWidget*>(ui.FrameTypeRedresseur);
     valeur.setWindowTitle(caption);
-    if (auto* option = shown->findChild<QRadioButton*>(presetOption)) option->setChecked(true);
+    if (auto* option = shown->findChild<QRadioButton*>(presetOption))
+        option->setChecked(true);
     ui.TexteValeur->setVisible(false);
     shown->setVisible(true);
     ui.OK->setFocus();
@@ -55,7 +61,8 @@ std::optional<QString> askOption(const QString& caption, OptionFrame frame,
         still.FrameMontage->setVisible(false);
         still.FrameTypeRedresseur->setVisible(false);
     }
-    if (program.valeurSaisie.isEmpty()) return std::nullopt;
+    if (program.valeurSaisie.isEmpty())
+        return std::nullopt;
     return program.valeurSaisie;
 }
 

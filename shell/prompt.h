@@ -14,7 +14,7 @@ struct NumberPrompt {
     QString caption;      // the calculator's title, the same for all its prompts
     QString defaultText;  // the entry box's text, selected so that the first key replaces it
     int selectionLength = 0;
-    QString text;         // the prompt; runs of spaces decide where the prompt box breaks lines
+    QString text;  // the prompt; runs of spaces decide where the prompt box breaks lines
     double minimum = 0;
     double maximum = 0;
     bool minimumAccepted = true;  // the bounds are accepted values unless said otherwise
@@ -29,8 +29,8 @@ struct NumberPrompt {
 std::optional<double> askNumber(const NumberPrompt& prompt);
 
 enum class OptionFrame {
-    Montage,          // "Type de montage": chopper and three rectifiers
-    TypeRedresseur,   // "Type de redresseur": half-wave or full-wave single phase
+    Montage,         // "Type de montage": chopper and three rectifiers
+    TypeRedresseur,  // "Type de redresseur": half-wave or full-wave single phase
 };
 
 // Asks an option in one of the two frames, with the named option selected beforehand; the

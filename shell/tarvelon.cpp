@@ -5,8 +5,9 @@
 namespace volterna {
 
 Tarvelon::Tarvelon(QWidget* parent)
-    : Window({WindowId::Tarvelon, QStringLiteral("TARVELON"), 5070, 2070, WindowDesign::Scale::Twips},
-             parent) {
+    : Window(
+          {WindowId::Tarvelon, QStringLiteral("TARVELON"), 5070, 2070, WindowDesign::Scale::Twips},
+          parent) {
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.OK, &QPushButton::clicked, this, &Tarvelon::leave);

@@ -4,7 +4,8 @@
 
 namespace volterna {
 
-Valeur::Valeur(QWidget* parent) : Window({WindowId::Valeur, QStringLiteral(" "), 5550, 1965}, parent) {
+Valeur::Valeur(QWidget* parent)
+    : Window({WindowId::Valeur, QStringLiteral(" "), 5550, 1965}, parent) {
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.OK, &QPushButton::clicked, this, &Valeur::ok);

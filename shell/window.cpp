@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 
 #include "shell/picture.h"
 #include "shell/twips.h"
@@ -33,12 +33,8 @@ PageDesign pageDesignFor(const WindowDesign& d) {
     page.clientSize = twipsSize(d.clientWidthTwips, d.clientHeightTwips);
     page.drawStyle = DrawStyle(d.drawStyle);
     switch (d.scale) {
-    case WindowDesign::Scale::Pixels:
-        page.scale = PageScale::pixels();
-        break;
-    case WindowDesign::Scale::Twips:
-        page.scale = PageScale::twips();
-        break;
+    case WindowDesign::Scale::Pixels: page.scale = PageScale::pixels(); break;
+    case WindowDesign::Scale::Twips: page.scale = PageScale::twips(); break;
     case WindowDesign::Scale::User:
         page.scale = PageScale::user(d.userScaleWidth, d.userScaleHeight);
         break;

@@ -28,7 +28,9 @@ double nextStop(double x, double interval) {
 
 // Operations keep pixel indices; the strokes run through pixel centres so that a 1-px line
 // covers whole pixels at any device pixel ratio.
-QPointF centre(QPointF p) { return p + QPointF(0.5, 0.5); }
+QPointF centre(QPointF p) {
+    return p + QPointF(0.5, 0.5);
+}
 
 QPen strokePen(const PageOp& op) {
     QPen pen(op.color, op.width);
@@ -40,8 +42,10 @@ QPen strokePen(const PageOp& op) {
     }
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    if (op.style == DrawStyle::Dash) pen.setStyle(Qt::DashLine);
-    if (op.style == DrawStyle::Dot) pen.setStyle(Qt::DotLine);
+    if (op.style == DrawStyle::Dash)
+        pen.setStyle(Qt::DashLine);
+    if (op.style == DrawStyle::Dot)
+        pen.setStyle(Qt::DotLine);
     return pen;
 }
 
@@ -68,14 +72,17 @@ void paintLine(QPainter& painter, const PageOp& op) {
 }
 
 // The pixels from one corner to the other, both included.
-QRectF coveredPixels(const QRectF& corners) { return corners.adjusted(0, 0, 1, 1); }
+QRectF coveredPixels(const QRectF& corners) {
+    return corners.adjusted(0, 0, 1, 1);
+}
 
 void paintBox(QPainter& painter, const PageOp& op) {
     const bool wholeBox = op.kind == PageOp::Kind::FilledBox;
     if (wholeBox || op.filled) {
         painter.fillRect(coveredPixels(op.rect), wholeBox ? op.color : op.fillColor);
     }
-    if (wholeBox && op.width == 1) return;
+    if (wholeBox && op.width == 1)
+        return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(strokePen(op));
     painter.setBrush(Qt::NoBrush);
@@ -103,13 +110,16 @@ QPointF pointOnEllipse(const QRectF& box, double angle) {
 void paintArc(QPainter& painter, const PageOp& op) {
     const QRectF box = op.rect.translated(0.5, 0.5);
     double span = op.endAngle - op.startAngle;
-    if (span < 0) span += 2.0 * std::numbers::pi;
+    if (span < 0)
+        span += 2.0 * std::numbers::pi;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(strokePen(op));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(box, sixteenths(op.startAngle), sixteenths(span));
-    if (op.radiusToStart) painter.drawLine(box.center(), pointOnEllipse(box, op.startAngle));
-    if (op.radiusToEnd) painter.drawLine(box.center(), pointOnEllipse(box, op.endAngle));
+    if (op.radiusToStart)
+        painter.drawLine(box.center(), pointOnEllipse(box, op.startAngle));
+    if (op.radiusToEnd)
+        painter.drawLine(box.center(), pointOnEllipse(box, op.endAngle));
 }
 
 void paintText(QPainter& painter, const PageOp& op, const QFont& font) {
@@ -124,18 +134,17 @@ QRectF strokeBounds(const QRectF& corners, int width) {
 }
 
 // Printed lines are keyed by their top, on a grid fine enough to merge equal tops only.
-long long lineKey(double y) { return std::llround(y * 1024.0); }
+long long lineKey(double y) {
+    return std::llround(y * 1024.0);
+}
 
 }  // namespace
 
 double PageScale::pixelsPerUnit(int clientPixels, double userUnits) const {
     switch (m_kind) {
-        case Kind::Pixels:
-            return 1.0;
-        case Kind::Twips:
-            return 1.0 / kTwipsPerPixel;
-        case Kind::User:
-            return clientPixels / userUnits;
+    case Kind::Pixels: return 1.0;
+    case Kind::Twips: return 1.0 / kTwipsPerPixel;
+    case Kind::User: return clientPixels / userUnits;
     }
     return 1.0;
 }
@@ -186,7 +195,9 @@ void Page::print(const QString& text) {
     printItems(&item, &item + 1);
 }
 
-void Page::print(std::initializer_list<PrintItem> items) { printItems(items.begin(), items.end()); }
+void Page::print(std::initializer_list<PrintItem> items) {
+    printItems(items.begin(), items.end());
+}
 
 void Page::print(const std::vector<PrintItem>& items) {
     printItems(items.data(), items.data() + items.size());
@@ -196,17 +207,10 @@ void Page::printItems(const PrintItem* first, const PrintItem* last) {
     PrintCursor cursor{toPixelsX(m_currentX), toPixelsY(m_currentY)};
     for (const PrintItem* item = first; item != last; ++item) {
         switch (item->kind()) {
-            case PrintItem::Kind::Text:
-                printText(cursor, item->text());
-                break;
-            case PrintItem::Kind::Number:
-                printText(cursor, strForm(item->number()) + u' ');
-                break;
-            case PrintItem::Kind::Follow:
-                break;
-            case PrintItem::Kind::NextZone:
-                cursor.x = nextStop(cursor.x, printZoneWidth());
-                break;
+        case PrintItem::Kind::Text: printText(cursor, item->text()); break;
+        case PrintItem::Kind::Number: printText(cursor, strForm(item->number()) + u' '); break;
+        case PrintItem::Kind::Follow: break;
+        case PrintItem::Kind::NextZone: cursor.x = nextStop(cursor.x, printZoneWidth()); break;
         }
     }
     // Every statement of the system ends its line, even after a trailing separator.
@@ -225,7 +229,8 @@ void Page::printText(PrintCursor& cursor, const QString& text) {
             addRun(cursor, run);
             run.clear();
             endLine(cursor);
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
         } else if (c == u'\t') {
             addRun(cursor, run);
             run.clear();
@@ -238,7 +243,8 @@ void Page::printText(PrintCursor& cursor, const QString& text) {
 }
 
 void Page::addRun(PrintCursor& cursor, const QString& run) {
-    if (run.isEmpty()) return;
+    if (run.isEmpty())
+        return;
     const double width = m_metrics.horizontalAdvance(run);
     // A run that continues the previous one (";" between two texts) joins it.
     if (!m_ops.empty()) {
@@ -292,20 +298,20 @@ void Page::line(double x1, double y1, double x2, double y2, const QColor& color,
     const QPointF b(toPixelsX(x2), toPixelsY(y2));
     PageOp op;
     switch (form) {
-        case LineForm::Line:
-            op = strokeOp(PageOp::Kind::Line, color);
-            op.p1 = a;
-            op.p2 = b;
-            break;
-        case LineForm::Box:
-            op = strokeOp(PageOp::Kind::Box, color);
-            op.filled = m_fillStyle == FillStyle::Solid;
-            op.fillColor = m_fillColor;
-            break;
-        case LineForm::FilledBox:
-            op = strokeOp(PageOp::Kind::FilledBox, color);
-            op.style = DrawStyle::Solid;
-            break;
+    case LineForm::Line:
+        op = strokeOp(PageOp::Kind::Line, color);
+        op.p1 = a;
+        op.p2 = b;
+        break;
+    case LineForm::Box:
+        op = strokeOp(PageOp::Kind::Box, color);
+        op.filled = m_fillStyle == FillStyle::Solid;
+        op.fillColor = m_fillColor;
+        break;
+    case LineForm::FilledBox:
+        op = strokeOp(PageOp::Kind::FilledBox, color);
+        op.style = DrawStyle::Solid;
+        break;
     }
     op.rect = QRectF(a, b).normalized();
     op.bounds = strokeBounds(QRectF(a, b), op.width);
@@ -349,11 +355,13 @@ void Page::arc(double x, double y, double r, const QColor& color, double start, 
 
 std::vector<PrintedLine> Page::printedLines() const {
     std::map<long long, PrintedLine> lines;
-    for (double top : m_lineTops) lines[lineKey(top)].y = top;
+    for (double top : m_lineTops)
+        lines[lineKey(top)].y = top;
 
     std::map<long long, std::vector<const PageOp*>> runs;
     for (const PageOp& op : m_ops) {
-        if (op.kind == PageOp::Kind::Text) runs[lineKey(op.p1.y())].push_back(&op);
+        if (op.kind == PageOp::Kind::Text)
+            runs[lineKey(op.p1.y())].push_back(&op);
     }
     for (auto& [key, lineRuns] : runs) {
         std::stable_sort(lineRuns.begin(), lineRuns.end(),
@@ -363,7 +371,8 @@ std::vector<PrintedLine> Page::printedLines() const {
         double end = 0;
         for (const PageOp* run : lineRuns) {
             // A gap between two runs (a tab, a print zone) reads as one space.
-            if (!line.pieces.empty() && run->p1.x() > end + kSamePlace) line.text += u' ';
+            if (!line.pieces.empty() && run->p1.x() > end + kSamePlace)
+                line.text += u' ';
             line.pieces.push_back(
                 {static_cast<int>(line.text.size()), static_cast<int>(run->text.size()), run->p1});
             line.text += run->text;
@@ -373,43 +382,37 @@ std::vector<PrintedLine> Page::printedLines() const {
 
     std::vector<PrintedLine> result;
     result.reserve(lines.size());
-    for (auto& [key, line] : lines) result.push_back(std::move(line));
+    for (auto& [key, line] : lines)
+        result.push_back(std::move(line));
     return result;
 }
 
 QStringList Page::textLines() const {
     QStringList texts;
-    for (const PrintedLine& line : printedLines()) texts << line.text;
+    for (const PrintedLine& line : printedLines())
+        texts << line.text;
     return texts;
 }
 
 void Page::paint(QPainter& painter, const QRectF& exposed) const {
     const QRectF area = exposed.intersected(QRectF(QPointF(0, 0), QSizeF(clientSize())));
-    if (area.isEmpty()) return;
+    if (area.isEmpty())
+        return;
     painter.save();
     painter.fillRect(area, m_design.background);
     // Text past the right edge is cut off here, never wrapped.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const PageOp& op : m_ops) {
-        if (!op.bounds.intersects(area)) continue;
+        if (!op.bounds.intersects(area))
+            continue;
         switch (op.kind) {
-            case PageOp::Kind::Text:
-                paintText(painter, op, m_font);
-                break;
-            case PageOp::Kind::Line:
-                paintLine(painter, op);
-                break;
-            case PageOp::Kind::Box:
-            case PageOp::Kind::FilledBox:
-                paintBox(painter, op);
-                break;
-            case PageOp::Kind::Ellipse:
-                paintEllipse(painter, op);
-                break;
-            case PageOp::Kind::Arc:
-                paintArc(painter, op);
-                break;
+        case PageOp::Kind::Text: paintText(painter, op, m_font); break;
+        case PageOp::Kind::Line: paintLine(painter, op); break;
+        case PageOp::Kind::Box:
+        case PageOp::Kind::FilledBox: paintBox(painter, op); break;
+        case PageOp::Kind::Ellipse: paintEllipse(painter, op); break;
+        case PageOp::Kind::Arc: paintArc(painter, op); break;
         }
     }
     painter.restore();

@@ -25,7 +25,8 @@ const char* const kSystemDir = "/usr/share/fonts/truetype/liberation2/";
 QString loadFontFile(const char* name) {
     for (const char* dir : {kResourceDir, kSystemDir}) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(dir) + name);
-        if (id >= 0) return QFontDatabase::applicationFontFamilies(id).value(0);
+        if (id >= 0)
+            return QFontDatabase::applicationFontFamilies(id).value(0);
     }
     return {};
 }
@@ -36,7 +37,8 @@ const QString& pinnedFamily() {
         QString loaded;
         for (const char* file : kFontFiles) {
             const QString name = loadFontFile(file);
-            if (loaded.isEmpty()) loaded = name;
+            if (loaded.isEmpty())
+                loaded = name;
         }
         return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
     }();
@@ -59,26 +61,39 @@ QFont pinnedFont(int pixelSize, bool bold) {
 
 void installPinnedFonts() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     QGuiApplication::setFont(pageFont());
 }
 
-QFont pageFont() { return pinnedFont(kPagePixelSize, false); }
+QFont pageFont() {
+    return pinnedFont(kPagePixelSize, false);
+}
 
 QFont pointFont(double points, bool bold) {
     const int pixels = static_cast<int>(std::lround(points * 96.0 / 72.0));
     return pinnedFont(pixels > 0 ? pixels : 1, bold);
 }
 
-double lineAdvance() { return kLineAdvance; }
+double lineAdvance() {
+    return kLineAdvance;
+}
 
-double baselineOffset() { return kBaselineOffset; }
+double baselineOffset() {
+    return kBaselineOffset;
+}
 
-double columnWidth() { return kColumnWidth; }
+double columnWidth() {
+    return kColumnWidth;
+}
 
-double printZoneWidth() { return kColumnWidth * kColumnsPerZone; }
+double printZoneWidth() {
+    return kColumnWidth * kColumnsPerZone;
+}
 
-double tabInterval() { return kTabInterval; }
+double tabInterval() {
+    return kTabInterval;
+}
 
 }  // namespace volterna

@@ -29,20 +29,19 @@ public:
         : QAccessibleWidget(view, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-            case QAccessible::Name: {
-                const QString caption = widget()->window()->windowTitle().trimmed();
-                return caption.isEmpty() ? QStringLiteral("Page") : caption;
-            }
-            case QAccessible::Value:
-                return view()->accessibleText();
-            default:
-                return QAccessibleWidget::text(t);
+        case QAccessible::Name: {
+            const QString caption = widget()->window()->windowTitle().trimmed();
+            return caption.isEmpty() ? QStringLiteral("Page") : caption;
+        }
+        case QAccessible::Value: return view()->accessibleText();
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -69,8 +68,10 @@ public:
 
     QString text(int startOffset, int endOffset) const override {
         const QString all = view()->accessibleText();
-        if (startOffset < 0) startOffset = 0;
-        if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+        if (startOffset < 0)
+            startOffset = 0;
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = static_cast<int>(all.size());
         return startOffset < endOffset ? all.mid(startOffset, endOffset - startOffset) : QString();
     }
 
@@ -107,13 +108,15 @@ public:
     QRect characterRect(int offset) const override {
         const std::vector<PrintedLine> lines = pageLines();
         const LineSpan span = spanAt(lines, offset);
-        if (span.index < 0) return {};
+        if (span.index < 0)
+            return {};
         const PrintedLine& line = lines[span.index];
         const int column = offset - span.start;
         const QFontMetricsF metrics(pageFont());
         double x = 0;
         for (const PrintedLine::Piece& piece : line.pieces) {
-            if (column < piece.start) break;
+            if (column < piece.start)
+                break;
             x = piece.pos.x() +
                 metrics.horizontalAdvance(line.text.mid(
                     piece.start, qMin(column, piece.start + piece.length) - piece.start));
@@ -163,7 +166,8 @@ private:
         int start = 0;
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
             const int end = start + static_cast<int>(lines[i].text.size());
-            if (offset >= start && offset <= end) return {i, start, end};
+            if (offset >= start && offset <= end)
+                return {i, start, end};
             start = end + 1;
         }
         return span;
@@ -175,11 +179,14 @@ private:
         *endOffset = -1;
         const std::vector<PrintedLine> lines = pageLines();
         const LineSpan here = spanAt(lines, offset);
-        if (here.index < 0) return {};
+        if (here.index < 0)
+            return {};
         const int wanted = here.index + step;
-        if (wanted < 0 || wanted >= static_cast<int>(lines.size())) return {};
+        if (wanted < 0 || wanted >= static_cast<int>(lines.size()))
+            return {};
         int start = 0;
-        for (int i = 0; i < wanted; ++i) start += static_cast<int>(lines[i].text.size()) + 1;
+        for (int i = 0; i < wanted; ++i)
+            start += static_cast<int>(lines[i].text.size()) + 1;
         const bool last = wanted + 1 == static_cast<int>(lines.size());
         const int end = start + static_cast<int>(lines[wanted].text.size()) + (last ? 0 : 1);
         *startOffset = start;
@@ -191,13 +198,15 @@ private:
         const QFontMetricsF metrics(pageFont());
         int column = 0;
         for (const PrintedLine::Piece& piece : line.pieces) {
-            if (x < piece.pos.x()) break;
+            if (x < piece.pos.x())
+                break;
             double left = piece.pos.x();
             column = piece.start;
             for (int i = 0; i < piece.length; ++i) {
                 const double right =
                     left + metrics.horizontalAdvance(line.text.at(piece.start + i));
-                if (x < right) return piece.start + i;
+                if (x < right)
+                    return piece.start + i;
                 left = right;
                 column = piece.start + i + 1;
             }
@@ -209,13 +218,15 @@ private:
 };
 
 QAccessibleInterface* pageViewAccessibleFactory(const QString&, QObject* object) {
-    if (auto* view = qobject_cast<PageView*>(object)) return new PageViewAccessible(view);
+    if (auto* view = qobject_cast<PageView*>(object))
+        return new PageViewAccessible(view);
     return nullptr;
 }
 
 void installAccessibleFactory() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     QAccessible::installFactory(pageViewAccessibleFactory);
 }
@@ -255,7 +266,8 @@ void PageView::paintEvent(QPaintEvent* event) {
 void PageView::pageChanged() {
     update();
     // A drawing makes hundreds of changes in one handler: tell assistive technologies once.
-    if (m_announcePending) return;
+    if (m_announcePending)
+        return;
     m_announcePending = true;
     QMetaObject::invokeMethod(this, &PageView::announceText, Qt::QueuedConnection);
 }
@@ -263,11 +275,13 @@ void PageView::pageChanged() {
 void PageView::announceText() {
     m_announcePending = false;
     const QString text = accessibleText();
-    if (text == m_announcedText) return;
+    if (text == m_announcedText)
+        return;
     const QString old = m_announcedText;
     m_announcedText = text;
     emit accessibleTextChanged(text);
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive())
+        return;
     QAccessibleTextUpdateEvent event(this, 0, old, text);
     QAccessible::updateAccessibility(&event);
 }
@@ -275,10 +289,13 @@ void PageView::announceText() {
 // The accessible name is the window's caption, which the windows change as pages change.
 void PageView::watchWindowTitle() {
     QWidget* top = window();
-    if (top == m_watchedWindow) return;
-    if (m_watchedWindow) m_watchedWindow->removeEventFilter(this);
+    if (top == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
     m_watchedWindow = top;
-    if (top != this) top->installEventFilter(this);
+    if (top != this)
+        top->installEventFilter(this);
 }
 
 bool PageView::eventFilter(QObject* watched, QEvent* event) {
@@ -291,7 +308,8 @@ bool PageView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PageView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ParentChange) watchWindowTitle();
+    if (event->type() == QEvent::ParentChange)
+        watchWindowTitle();
     QWidget::changeEvent(event);
 }
 

@@ -37,13 +37,17 @@ struct Seen {
 };
 
 QString keyOf(Window& w) {
-    if (w.objectName() != u"Valeur") return w.objectName().toLower();
+    if (w.objectName() != u"Valeur")
+        return w.objectName().toLower();
     if (w.findChild<QWidget*>(QStringLiteral("FrameTypeRedresseur"))->isVisible())
         return QStringLiteral("type");
     const QString prompt = w.findChild<QTextEdit*>(QStringLiteral("Texte"))->toPlainText();
-    if (prompt.startsWith(u"Valeur maximale")) return QStringLiteral("max");
-    if (prompt.startsWith(u"Valeur minimale")) return QStringLiteral("min");
-    if (prompt.startsWith(u"Valeur moyenne")) return QStringLiteral("moy");
+    if (prompt.startsWith(u"Valeur maximale"))
+        return QStringLiteral("max");
+    if (prompt.startsWith(u"Valeur minimale"))
+        return QStringLiteral("min");
+    if (prompt.startsWith(u"Valeur moyenne"))
+        return QStringLiteral("moy");
     return QStringLiteral("?");
 }
 
@@ -70,17 +74,23 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
 // the option Name, "@" accepts the preset option, "!" presses the window's default button
 // (OK of the message, Retourner of the results), anything else is typed and sent with OK.
 Driver::Answer answerFor(const QString& word) {
-    if (word.isEmpty()) return Driver::cancel();
-    if (word == u"<empty>") return Driver::emptyThenOk();
-    if (word == u"@") return Driver::enter();
-    if (word.startsWith(u'@')) return Driver::pick(word.mid(1));
-    if (word == u"!") return Driver::enter();
+    if (word.isEmpty())
+        return Driver::cancel();
+    if (word == u"<empty>")
+        return Driver::emptyThenOk();
+    if (word == u"@")
+        return Driver::enter();
+    if (word.startsWith(u'@'))
+        return Driver::pick(word.mid(1));
+    if (word == u"!")
+        return Driver::enter();
     return Driver::type(word);
 }
 
 QStringList keys(const QList<Seen>& seen) {
     QStringList k;
-    for (const Seen& s : seen) k << s.key;
+    for (const Seen& s : seen)
+        k << s.key;
     return k;
 }
 
@@ -92,7 +102,9 @@ Condo& openCondo(Driver& driver) {
     return Program::instance().get<Condo>();
 }
 
-QString failures(const Driver& driver) { return driver.failures().join(QStringLiteral("; ")); }
+QString failures(const Driver& driver) {
+    return driver.failures().join(QStringLiteral("; "));
+}
 
 }  // namespace
 
@@ -201,7 +213,8 @@ void TestCondo::pageLinesAndLayout() {
          "Vr(min))  " +
              x + "  ((Vt(crête)+Vr(min))/2) / iR(moy) )."},
     };
-    for (const auto& [number, text] : quoted) QCOMPARE(lines[number.toInt() - 1].text, text);
+    for (const auto& [number, text] : quoted)
+        QCOMPARE(lines[number.toInt() - 1].text, text);
     for (int empty : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 21})
         QVERIFY2(lines[empty - 1].text.isEmpty(), qPrintable(QString::number(empty)));
     // The two sentences in prose: one line each, ten spaces of indent.
@@ -232,7 +245,8 @@ void TestCondo::pageLinesAndLayout() {
     QVERIFY(lines[12].y >= std::max(schematic.bottom(), curve.bottom()));
     QVERIFY(lines[4].y > schematic.top() && lines[5].y + lineAdvance() < schematic.bottom());
     for (const PageOp& op : condo.page().ops()) {
-        if (op.kind != PageOp::Kind::Text) continue;
+        if (op.kind != PageOp::Kind::Text)
+            continue;
         if (op.p1.y() == lines[4].y || op.p1.y() == lines[5].y)
             QVERIFY2(op.p1.x() + op.textWidth <= schematic.left(), qPrintable(op.text));
         QVERIFY2(op.p1.x() + op.textWidth <= condo.clientSize().width(), qPrintable(op.text));
@@ -311,7 +325,8 @@ void TestCondo::calculatorRuns() {
     Condo& condo = openCondo(driver);
     const QStringList condoPage = condo.page().textLines();
     QList<Seen> seen;
-    for (const QString& a : answers) driver.answer(record(seen, answerFor(a)));
+    for (const QString& a : answers)
+        driver.answer(record(seen, answerFor(a)));
     condo.ui().BPNorme->setFocus();
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
 
@@ -404,7 +419,8 @@ void TestCondo::resultValuesStandInOneColumn() {
     openCondo(driver);
     std::vector<PrintedLine> lines;
     int width = 0;
-    for (const char* a : {"12", "9", "0.29"}) driver.answer(Driver::type(QString::fromUtf8(a)));
+    for (const char* a : {"12", "9", "0.29"})
+        driver.answer(Driver::type(QString::fromUtf8(a)));
     driver.answer(Driver::enter());
     driver.answer(Driver::inspect(
         [&](Window& w) {
@@ -430,7 +446,8 @@ void TestCondo::resultValuesStandInOneColumn() {
         QCOMPARE(l.text.mid(l.pieces[1].start), text);
         // The label ends before the value's stop, and every value starts at the same stop.
         QVERIFY(l.pieces[0].pos.x() == 0);
-        if (column < 0) column = l.pieces[1].pos.x();
+        if (column < 0)
+            column = l.pieces[1].pos.x();
         QCOMPARE(l.pieces[1].pos.x(), column);
     }
     QVERIFY(column + 100 < width);
@@ -440,7 +457,8 @@ void TestCondo::entryBoxBackAfterCancelledOption() {
     Driver driver;
     openCondo(driver);
     QList<Seen> seen;
-    for (const char* a : {"12", "9", "1", ""}) driver.answer(answerFor(QString::fromUtf8(a)));
+    for (const char* a : {"12", "9", "1", ""})
+        driver.answer(answerFor(QString::fromUtf8(a)));
     driver.answer(record(seen, Driver::cancel()));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
@@ -522,7 +540,8 @@ void TestCondo::examplePage() {
          "          Le calcul donne  C = 4011 µF. On choisit un condensateur  "
          "4700 µF / 16v."},
     };
-    for (const auto& [number, text] : quoted) QCOMPARE(page[number.toInt() - 1], text);
+    for (const auto& [number, text] : quoted)
+        QCOMPARE(page[number.toInt() - 1], text);
     for (int empty : {1, 8, 9, 10, 11, 12, 15, 17})
         QVERIFY2(page[empty - 1].isEmpty(), qPrintable(QString::number(empty)));
     // One sentence over lines 13 and 14, indented by 10 and 5.

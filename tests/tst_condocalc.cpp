@@ -12,7 +12,8 @@ namespace {
 // The lines of a Print text; the text must end with a line break.
 QStringList linesOf(const QString& text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty() || !lines.last().isEmpty()) return {};
+    if (lines.isEmpty() || !lines.last().isEmpty())
+        return {};
     lines.removeLast();
     return lines;
 }
@@ -92,7 +93,8 @@ void TestCondoCalc::workedNumbers() {
     QCOMPARE(result.impossible, impossible);
     QVERIFY2(std::fabs(result.c - farads) < 0.01 * farads,
              qPrintable(QString::number(result.c, 'g', 10)));
-    if (impossible) return;
+    if (impossible)
+        return;
 
     const QStringList lines = linesOf(condoResultText(in, result));
     QCOMPARE(lines.size(), 17);

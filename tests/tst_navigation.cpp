@@ -72,8 +72,8 @@ void TestNavigation::splashTicksOnceAfter5000ms() {
     driver.advance(1);
     for (WindowId id : startupLoadOrder)
         QVERIFY2(program.isLoaded(id), qPrintable(windowName(id)));
-    for (WindowId id : {WindowId::Result, WindowId::Exemple, WindowId::Photo, WindowId::Valeur,
-                        WindowId::Msge})
+    for (WindowId id :
+         {WindowId::Result, WindowId::Exemple, WindowId::Photo, WindowId::Valeur, WindowId::Msge})
         QVERIFY2(!program.isLoaded(id), qPrintable(windowName(id)));
     QVERIFY(driver.window(QStringLiteral("Menu"))->isVisible());
     QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
@@ -112,8 +112,7 @@ void TestNavigation::menuBarHasEveryItem_data() {
     QTest::addRow("linéaire") << QStringList{alimentation, "Alimentation linéaire"} << "Lineaire";
     QTest::addRow("découpage") << QStringList{alimentation, "Alimentation à découpage"}
                                << "Decoupage";
-    QTest::addRow("comparative") << QStringList{alimentation, "Etude comparative"}
-                                 << "Comparative";
+    QTest::addRow("comparative") << QStringList{alimentation, "Etude comparative"} << "Comparative";
     QTest::addRow("transfo BF") << QStringList{transformateur, "Pour alimentation linéaire"}
                                 << "Frequence";
     QTest::addRow("transfo HF") << QStringList{transformateur, "Pour alimentation à découpage"}
@@ -151,8 +150,8 @@ void TestNavigation::barCommandsHaveNoSubMenu() {
     QStringList bar;
     for (QAction* a : menu->menuBar()->actions())
         bar << a->text();
-    QCOMPARE(bar, (QStringList{alimentation, transformateur, redresseur, filtre,
-                               dissipateur, apropos, quitter}));
+    QCOMPARE(bar, (QStringList{alimentation, transformateur, redresseur, filtre, dissipateur,
+                               apropos, quitter}));
     QAction* double_ = driver.menuAction({redresseur, "Double alternance"});
     QVERIFY(double_ && double_->menu());
     QCOMPARE(double_->objectName(), QStringLiteral("Double"));
@@ -164,20 +163,19 @@ void TestNavigation::topicWindowOpensAndReturns_data() {
     QTest::addColumn<bool>("hasIndustrie");
     QTest::addRow("Linear") << QStringList{alimentation, "Alimentation linéaire"} << "Linear"
                             << true;
-    QTest::addRow("Decoup") << QStringList{alimentation, "Alimentation à découpage"}
-                            << "Decoup" << true;
+    QTest::addRow("Decoup") << QStringList{alimentation, "Alimentation à découpage"} << "Decoup"
+                            << true;
     QTest::addRow("Transfo") << QStringList{transformateur, "Pour alimentation linéaire"}
                              << "Transfo" << true;
     QTest::addRow("TransHF") << QStringList{transformateur, "Pour alimentation à découpage"}
                              << "TransHF" << true;
-    QTest::addRow("Redress simple") << QStringList{redresseur, "Simple alternance"} << "Redress"
-                                    << false;
-    QTest::addRow("Redress Graetz") << QStringList{redresseur, "Double alternance",
-                                                   "Par pont de Graetz"}
-                                    << "Redress" << false;
-    QTest::addRow("Redress milieu") << QStringList{redresseur, "Double alternance",
-                                                   "Par transformateur à point milieu"}
-                                    << "Redress" << false;
+    QTest::addRow("Redress simple")
+        << QStringList{redresseur, "Simple alternance"} << "Redress" << false;
+    QTest::addRow("Redress Graetz")
+        << QStringList{redresseur, "Double alternance", "Par pont de Graetz"} << "Redress" << false;
+    QTest::addRow("Redress milieu")
+        << QStringList{redresseur, "Double alternance", "Par transformateur à point milieu"}
+        << "Redress" << false;
     QTest::addRow("Condo") << QStringList{filtre, "Condensateur de filtrage"} << "Condo" << true;
     QTest::addRow("FiltreLC") << QStringList{filtre, "Filtre  L - C"} << "FiltreLC" << true;
     QTest::addRow("Dissip") << QStringList{dissipateur} << "Dissip" << true;

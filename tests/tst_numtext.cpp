@@ -23,13 +23,18 @@ std::u16string_view view(const QString& s) {
     return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
 }
 
-double readText(const QString& s) { return leadingNumber(view(s)); }
+double readText(const QString& s) {
+    return leadingNumber(view(s));
+}
 
-QByteArray show(double v) { return QByteArray::number(v, 'g', 17); }
+QByteArray show(double v) {
+    return QByteArray::number(v, 'g', 17);
+}
 
 // Exact equality, with NaN equal to NaN; the message gives both values in full.
 bool sameDouble(double actual, double expected, QByteArray* message) {
-    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) return true;
+    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected)
+        return true;
     *message = "got " + show(actual) + ", expected " + show(expected);
     return false;
 }
@@ -43,7 +48,8 @@ bool sameDouble(double actual, double expected, QByteArray* message) {
 
 // Equal to 15 significant digits.
 bool close15(double a, double b) {
-    if (a == b) return true;
+    if (a == b)
+        return true;
     return std::fabs(a - b) <= 1e-14 * std::fmax(std::fabs(a), std::fabs(b));
 }
 
@@ -269,7 +275,8 @@ void TestNumText::strFormReadsBack() {
         const std::uint64_t bits = random();
         double v;
         std::memcpy(&v, &bits, sizeof v);
-        if (std::isfinite(v)) values.append(v);
+        if (std::isfinite(v))
+            values.append(v);
         values.append(double(std::int64_t(random() % 2000000001) - 1000000000) / 1000.0);
     }
     for (const double v : values) {

@@ -55,7 +55,9 @@ double valueColumn(const QString& labelWithTabs) {
     return value.text == QStringLiteral("V") ? value.p1.x() : -1.0;
 }
 
-double width(const QString& text) { return QFontMetricsF(pageFont()).horizontalAdvance(text); }
+double width(const QString& text) {
+    return QFontMetricsF(pageFont()).horizontalAdvance(text);
+}
 
 QImage render(const Page& page, qreal ratio, QColor under = Qt::white) {
     QImage image(page.clientSize() * ratio + QSize(int(20 * ratio), 0), QImage::Format_RGB32);
@@ -72,7 +74,8 @@ QColor logicalPixel(const QImage& image, int x, int y) {
     const QRgb first = image.pixel(x * ratio, y * ratio);
     for (int dy = 0; dy < ratio; ++dy)
         for (int dx = 0; dx < ratio; ++dx)
-            if (image.pixel(x * ratio + dx, y * ratio + dy) != first) return QColor(1, 2, 3);
+            if (image.pixel(x * ratio + dx, y * ratio + dy) != first)
+                return QColor(1, 2, 3);
     return QColor(first);
 }
 
@@ -571,10 +574,12 @@ void TestPage::paintClipsAtTheRightEdge() {
     page.print(QString(30, u'M'));
     const QImage image = render(page, 1);  // 20 px of white beyond the page
     int inked = 0;
-    for (int x = 0; x < 40; ++x) inked += qGray(image.pixel(x, 6)) < 128;
+    for (int x = 0; x < 40; ++x)
+        inked += qGray(image.pixel(x, 6)) < 128;
     QVERIFY(inked > 0);
     for (int y = 0; y < 20; ++y)
-        for (int x = 40; x < 60; ++x) QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
+        for (int x = 40; x < 60; ++x)
+            QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
 }
 
 // ---- The view -------------------------------------------------------------------------------

@@ -110,7 +110,7 @@ void TestPrompt::defaultIsSelectedAndFocused() {
 
 void TestPrompt::reasksOutOfRange_data() {
     QTest::addColumn<QStringList>("answers");  // "" = Annuler, "<empty>" = emptied box + OK
-    QTest::addColumn<double>("expected");       // NaN: the calculation ends
+    QTest::addColumn<double>("expected");      // NaN: the calculation ends
     QTest::addColumn<int>("openings");
     const double cancelled = qQNaN();
     QTest::addRow("lower bound accepted") << QStringList{"2"} << 2.0 << 1;
@@ -132,7 +132,7 @@ void TestPrompt::reasksOutOfRange() {
     Driver driver;
     QList<Opening> seen;
     for (const QString& a : answers) {
-        Driver::Answer answer = a.isEmpty()        ? Driver::cancel()
+        Driver::Answer answer = a.isEmpty()       ? Driver::cancel()
                                 : a == u"<empty>" ? Driver::emptyThenOk()
                                                   : Driver::type(a);
         driver.answer(record(seen, answer));
@@ -185,20 +185,29 @@ void TestPrompt::optionAnswers_data() {
     QTest::addColumn<QString>("answer");
     const int montage = int(OptionFrame::Montage);
     const int type = int(OptionFrame::TypeRedresseur);
-    QTest::addRow("Hacheur") << montage << "OptionMono" << "OptionHacheur" << "Hacheur";
-    QTest::addRow("Mono") << montage << "OptionHacheur" << "OptionMono"
+    QTest::addRow("Hacheur") << montage << "OptionMono"
+                             << "OptionHacheur"
+                             << "Hacheur";
+    QTest::addRow("Mono") << montage << "OptionHacheur"
+                          << "OptionMono"
                           << "Redresseur monophasé double alternance";
-    QTest::addRow("TriSimple") << montage << "OptionMono" << "OptionTriSimple"
+    QTest::addRow("TriSimple") << montage << "OptionMono"
+                               << "OptionTriSimple"
                                << "Redresseur triphasé simple alternance";
-    QTest::addRow("TriDouble") << montage << "OptionMono" << "OptionTriDouble"
+    QTest::addRow("TriDouble") << montage << "OptionMono"
+                               << "OptionTriDouble"
                                << "Redresseur triphasé double alternance";
-    QTest::addRow("Simple") << type << "OptionDouble" << "OptionSimple"
+    QTest::addRow("Simple") << type << "OptionDouble"
+                            << "OptionSimple"
                             << "Redresseur monophasé simple alternance";
-    QTest::addRow("Double") << type << "OptionSimple" << "OptionDouble"
+    QTest::addRow("Double") << type << "OptionSimple"
+                            << "OptionDouble"
                             << "Redresseur monophasé double alternance";
-    QTest::addRow("preset Mono with Enter") << montage << "OptionMono" << ""
+    QTest::addRow("preset Mono with Enter") << montage << "OptionMono"
+                                            << ""
                                             << "Redresseur monophasé double alternance";
-    QTest::addRow("preset Double with Enter") << type << "OptionDouble" << ""
+    QTest::addRow("preset Double with Enter") << type << "OptionDouble"
+                                              << ""
                                               << "Redresseur monophasé double alternance";
 }
 

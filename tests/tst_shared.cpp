@@ -2,8 +2,8 @@
 // every opening starts from the window's design, the example window's standing caption, the
 // photo window's single photograph, and the author and publisher pages.
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,12 +11,12 @@
 
 #include "shell/exemple.h"
 #include "shell/photo.h"
+#include "shell/picture.h"
 #include "shell/program.h"
 #include "shell/result.h"
-#include "shell/picture.h"
-#include "surface/page.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "surface/page.h"
 
 using namespace volterna;
 
@@ -68,8 +68,8 @@ void TestShared::resultPagesNeverMix() {
     };
     QList<Seen> seen;
     auto look = [&](Window& w) {
-        seen << Seen{w.page().textLines(),  w.page().drawStyle(), w.page().drawWidth(),
-                     w.page().fillStyle(),  w.windowTitle(),      visiblePictures(w)};
+        seen << Seen{w.page().textLines(), w.page().drawStyle(), w.page().drawWidth(),
+                     w.page().fillStyle(), w.windowTitle(),      visiblePictures(w)};
     };
     driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
     driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
@@ -165,8 +165,8 @@ void TestShared::photoShowsOnlyTheLatest() {
     QVERIFY(driver.chooseMenu({bar::dissipateur}));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPIndustrie")));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("Annuler")));
-    QVERIFY(driver.chooseMenu({bar::transformateur,
-                               QStringLiteral("Pour alimentation à découpage")}));
+    QVERIFY(
+        driver.chooseMenu({bar::transformateur, QStringLiteral("Pour alimentation à découpage")}));
     QVERIFY(driver.click(QStringLiteral("TransHF"), QStringLiteral("BPIndustrie")));
 
     QCOMPARE(shown.size(), 2);
@@ -288,8 +288,8 @@ void TestShared::controlsHaveAccessibleNames() {
         }
     }
     // A picture button is named by its tooltip.
-    auto* industrie = driver.control<QAbstractButton>(QStringLiteral("Condo"),
-                                                      QStringLiteral("BPIndustrie"));
+    auto* industrie =
+        driver.control<QAbstractButton>(QStringLiteral("Condo"), QStringLiteral("BPIndustrie"));
     QCOMPARE(QAccessible::queryAccessibleInterface(industrie)->text(QAccessible::Name),
              QStringLiteral("Condensateurs industriels"));
     for (int i = 0; i < windowCount; ++i)

@@ -4,8 +4,8 @@
 // file of its own with VOLTERNA_GALLERY_SCENE.
 
 #include <QDir>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -57,9 +57,8 @@ struct SceneRegistration {
 #define VOLTERNA_GALLERY_CONCAT(a, b) VOLTERNA_GALLERY_CONCAT2(a, b)
 // VOLTERNA_GALLERY_SCENE("name") { ...uses `gallery`... }: one scene, run on a freshly started
 // program (still on its splash: call gallery.driver().passSplash() to bring up the menu).
-#define VOLTERNA_GALLERY_SCENE(name)                                                          \
-    static void VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__)(volterna::Gallery & gallery); \
-    static volterna::SceneRegistration VOLTERNA_GALLERY_CONCAT(galleryRegistration_,          \
-                                                               __LINE__)(                     \
-        name, &VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__));                             \
+#define VOLTERNA_GALLERY_SCENE(name)                                                            \
+    static void VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__)(volterna::Gallery & gallery);  \
+    static volterna::SceneRegistration VOLTERNA_GALLERY_CONCAT(galleryRegistration_, __LINE__)( \
+        name, &VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__));                               \
     static void VOLTERNA_GALLERY_CONCAT(galleryScene_, __LINE__)(volterna::Gallery & gallery)

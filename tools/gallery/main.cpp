@@ -62,10 +62,10 @@ void Gallery::shootMenu(const QStringList& captions, const QString& name) {
                 found = a;
         if (!found || !found->menu())
             break;
-        QRect itemRect = parentOfActions == menu->menuBar()
-                             ? menu->menuBar()->actionGeometry(found).translated(
-                                   menu->menuBar()->pos())
-                             : static_cast<QMenu*>(parentOfActions)->actionGeometry(found);
+        QRect itemRect =
+            parentOfActions == menu->menuBar()
+                ? menu->menuBar()->actionGeometry(found).translated(menu->menuBar()->pos())
+                : static_cast<QMenu*>(parentOfActions)->actionGeometry(found);
         QPoint at = parentOfActions == menu->menuBar()
                         ? itemRect.bottomLeft() + QPoint(0, 1)
                         : origin + itemRect.topRight() + QPoint(1, 0);
@@ -114,9 +114,9 @@ int main(int argc, char* argv[]) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QString::fromLocal8Bit(argv[0]),
-                        {folder + QStringLiteral("/") + QString::fromLatin1(scale) +
-                         QStringLiteral("x")});
+            child.start(
+                QString::fromLocal8Bit(argv[0]),
+                {folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
             child.waitForFinished(-1);
             failures += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
         }

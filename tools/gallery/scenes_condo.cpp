@@ -11,8 +11,7 @@ namespace {
 
 bool openCondo(Driver& driver) {
     driver.passSplash();
-    return driver.chooseMenu(
-        {bar::filtre, QStringLiteral("Condensateur de filtrage")});
+    return driver.chooseMenu({bar::filtre, QStringLiteral("Condensateur de filtrage")});
 }
 
 }  // namespace
@@ -26,7 +25,8 @@ VOLTERNA_GALLERY_SCENE("filter capacitor: page, prompts and result") {
     driver.answer(gallery.shootThen(QStringLiteral("Condo-prompt2-Vrmin"), Driver::type("9")));
     driver.answer(gallery.shootThen(QStringLiteral("Condo-prompt3-iRmoy"), Driver::type("1")));
     driver.answer(gallery.shootThen(QStringLiteral("Condo-prompt4-type"), Driver::ok()));
-    driver.answer(gallery.shootThen(QStringLiteral("Condo-result"), Driver::clickButton("Annuler")));
+    driver.answer(
+        gallery.shootThen(QStringLiteral("Condo-result"), Driver::clickButton("Annuler")));
     driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul"));
 }
 
@@ -47,8 +47,10 @@ VOLTERNA_GALLERY_SCENE("filter capacitor: standard values and example") {
     Driver& driver = gallery.driver();
     if (!openCondo(driver))
         return;
-    driver.answer(gallery.shootThen(QStringLiteral("Condo-normes"), Driver::clickButton("Annuler")));
+    driver.answer(
+        gallery.shootThen(QStringLiteral("Condo-normes"), Driver::clickButton("Annuler")));
     driver.click(QStringLiteral("Condo"), QStringLiteral("BPNorme"));
-    driver.answer(gallery.shootThen(QStringLiteral("Condo-exemple"), Driver::clickButton("Annuler")));
+    driver.answer(
+        gallery.shootThen(QStringLiteral("Condo-exemple"), Driver::clickButton("Annuler")));
     driver.click(QStringLiteral("Condo"), QStringLiteral("BPExemple"));
 }

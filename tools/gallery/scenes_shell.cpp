@@ -60,7 +60,7 @@ VOLTERNA_GALLERY_SCENE("topic windows and their photographs") {
         if (auto* industrie = driver.control<QPushButton>(e.window, "BPIndustrie");
             industrie && industrie->isVisible()) {
             driver.answer(gallery.shootThen(QStringLiteral("Photo-") + e.window,
-                                    Driver::clickButton(QStringLiteral("BPRetour"))));
+                                            Driver::clickButton(QStringLiteral("BPRetour"))));
             driver.click(e.window, QStringLiteral("BPIndustrie"));
         }
         driver.click(e.window, QStringLiteral("Annuler"));
@@ -93,7 +93,8 @@ VOLTERNA_GALLERY_SCENE("value prompt frames and message") {
 VOLTERNA_GALLERY_SCENE("shared windows in their designed state") {
     Driver& driver = gallery.driver();
     driver.passSplash();
-    driver.answer(gallery.shootThen(QStringLiteral("Result-design"), Driver::clickButton("Annuler")));
+    driver.answer(
+        gallery.shootThen(QStringLiteral("Result-design"), Driver::clickButton("Annuler")));
     driver.program().showModal(WindowId::Result);
     driver.answer(
         gallery.shootThen(QStringLiteral("Exemple-design"), Driver::clickButton("Annuler")));

@@ -16,16 +16,22 @@ constexpr QChar kPi(u'\u03C0');
 // The pi of every calculation of the program, never a more precise value.
 constexpr double kPiValue = 3.1416;
 
-QString indented(int spaces, const QString& text) { return QString(spaces, u' ') + text; }
+QString indented(int spaces, const QString& text) {
+    return QString(spaces, u' ') + text;
+}
 
-QString spaces(int count) { return QString(count, u' '); }
+QString spaces(int count) {
+    return QString(count, u' ');
+}
 
 // One Print text: the lines joined by CR LF, the last one ended by a line break too.
 QString printText(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-QString times() { return QString(kTimes); }
+QString times() {
+    return QString(kTimes);
+}
 
 }  // namespace
 
@@ -50,11 +56,17 @@ CondoResult computeCondo(const CondoInputs& in) {
     return r;
 }
 
-QString halfWaveRectifierText() { return QStringLiteral("Redresseur monophasé simple alternance"); }
+QString halfWaveRectifierText() {
+    return QStringLiteral("Redresseur monophasé simple alternance");
+}
 
-QString fullWaveRectifierText() { return QStringLiteral("Redresseur monophasé double alternance"); }
+QString fullWaveRectifierText() {
+    return QStringLiteral("Redresseur monophasé double alternance");
+}
 
-QString condoPromptCaption() { return QStringLiteral("Calcul d'un condensateur de filtrage"); }
+QString condoPromptCaption() {
+    return QStringLiteral("Calcul d'un condensateur de filtrage");
+}
 
 QString vrMaxPromptText() {
     return QStringLiteral("Valeur maximale de la tension") + spaces(33) +
@@ -74,12 +86,15 @@ QString irMoyPromptText() {
            QStringLiteral("iR(moy)") + spaces(4) + QStringLiteral("(0.01 à 10A):");
 }
 
-QString vrMinDefaultText(const VrMinBounds& bounds) { return strForm(bounds.lower); }
+QString vrMinDefaultText(const VrMinBounds& bounds) {
+    return strForm(bounds.lower);
+}
 
 double displayedMicrofarads(double farads) {
     const double microfarads = farads * 1000 * 1000;
     const double whole = numtext::cutDown(microfarads, 0);
-    if (whole != 0 || microfarads <= 0 || !std::isfinite(microfarads)) return whole;
+    if (whole != 0 || microfarads <= 0 || !std::isfinite(microfarads))
+        return whole;
     // Below 1 µF the whole microfarads would read 0: keep two significant digits instead.
     const int decimals = 1 - int(std::floor(std::log10(microfarads)));
     return numtext::cutDown(microfarads, decimals);
@@ -121,7 +136,9 @@ QString condoResultText(const CondoInputs& in, const CondoResult& result) {
     });
 }
 
-QString condoPageCaption() { return QStringLiteral("Choix d'un condensateur de filtrage"); }
+QString condoPageCaption() {
+    return QStringLiteral("Choix d'un condensateur de filtrage");
+}
 
 QString condoPageText() {
     const QString x = times();

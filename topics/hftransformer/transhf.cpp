@@ -6,8 +6,9 @@
 namespace volterna {
 
 TransHF::TransHF(QWidget* parent)
-    : TopicWindow({WindowId::TransHF, QStringLiteral("Transformateur pour alimentation à découpage"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoTransfoHF"), parent) {
+    : TopicWindow({WindowId::TransHF,
+                   QStringLiteral("Transformateur pour alimentation à découpage"), 8970, 5685},
+                  WindowId::Menu, QStringLiteral("ImagePhotoTransfoHF"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     for (int n = 1; n <= 4; ++n)

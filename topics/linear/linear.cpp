@@ -5,8 +5,9 @@
 namespace volterna {
 
 Linear::Linear(QWidget* parent)
-    : TopicWindow({WindowId::Linear, QStringLiteral("Principe d'une alimentation linéaire"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoLineaire"), parent) {
+    : TopicWindow(
+          {WindowId::Linear, QStringLiteral("Principe d'une alimentation linéaire"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoLineaire"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
 }

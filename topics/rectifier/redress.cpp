@@ -4,8 +4,8 @@ namespace volterna {
 
 Redress::Redress(QWidget* parent)
     : TopicWindow({WindowId::Redress, QStringLiteral("Redresseur"), 8970, 5685,
-                   WindowDesign::Scale::Pixels, /*drawStyle=*/1}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoRedresseur"), parent) {
+                   WindowDesign::Scale::Pixels, /*drawStyle=*/1},
+                  WindowId::Menu, QStringLiteral("ImagePhotoRedresseur"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
 }

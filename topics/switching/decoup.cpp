@@ -5,8 +5,9 @@
 namespace volterna {
 
 Decoup::Decoup(QWidget* parent)
-    : TopicWindow({WindowId::Decoup, QStringLiteral("Principe d'une alimentation à découpage"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoDecoupage"), parent) {
+    : TopicWindow(
+          {WindowId::Decoup, QStringLiteral("Principe d'une alimentation à découpage"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoDecoupage"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
 }

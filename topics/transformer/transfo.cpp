@@ -6,8 +6,9 @@
 namespace volterna {
 
 Transfo::Transfo(QWidget* parent)
-    : TopicWindow({WindowId::Transfo, QStringLiteral("Transformateur pour alimentation linéaire"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoTransfo"), parent) {
+    : TopicWindow({WindowId::Transfo, QStringLiteral("Transformateur pour alimentation linéaire"),
+                   8970, 5685},
+                  WindowId::Menu, QStringLiteral("ImagePhotoTransfo"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     for (int n = 1; n <= 4; ++n)
