@@ -1,9 +1,13 @@
 // Gallery scenes of the shell: splash, menu and its sub-menus, the topic windows as the menu
 // opens them, the value prompt and message windows, the shared windows and the About windows.
 
+#include <QDirIterator>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 #include "shell/msge.h"
+#include "shell/picture.h"
 #include "shell/program.h"
 #include "shell/prompt.h"
 #include "support/driver.h"
@@ -99,4 +103,24 @@ VOLTERNA_GALLERY_SCENE("shared windows in their designed state") {
     driver.answer(
         gallery.shootThen(QStringLiteral("Exemple-design"), Driver::clickButton("Annuler")));
     driver.program().showModal(WindowId::Exemple);
+}
+
+VOLTERNA_GALLERY_SCENE("every picture at its own size") {
+    // Each picture of the resources on the window grey, including those that only later pages
+    // show, so that each can be looked at on its own.
+    QDirIterator pictures(QStringLiteral(":/pictures"));
+    while (pictures.hasNext()) {
+        const QString path = pictures.next();
+        QSvgRenderer renderer(path);
+        QWidget canvas;
+        canvas.setFixedSize(renderer.defaultSize());
+        QPalette grey = canvas.palette();
+        grey.setColor(QPalette::Window, QColor(192, 192, 192));
+        canvas.setPalette(grey);
+        canvas.setAutoFillBackground(true);
+        auto* picture = new Picture(&canvas);
+        picture->setPicture(QFileInfo(path).completeBaseName());
+        picture->setGeometry(canvas.rect());
+        gallery.shoot(&canvas, QStringLiteral("picture-") + QFileInfo(path).completeBaseName());
+    }
 }
