@@ -148,7 +148,11 @@ void Program::openFromMenu(WindowId id) {
 }
 
 void Program::enable(WindowId id, bool enabled) {
-    window(id).setEnabled(enabled);
+    Window& w = window(id);
+    w.setEnabled(enabled);
+    // The window given back takes the keyboard again, as the one just left disappears.
+    if (enabled && w.isVisible())
+        w.activateWindow();
 }
 
 void Program::quit() {

@@ -44,7 +44,8 @@ public:
     // Opens a topic window (or the author or publisher window) by the navigation rule: the menu
     // is disabled, then the prepared window is shown modeless.
     void openFromMenu(WindowId id);
-    // Leaves a topic window or sub-window: re-enables the window it was opened from.
+    // Enables or disables a whole window; a window enabled again (when a topic window or a
+    // sub-window is left) becomes the active window.
     void enable(WindowId id, bool enabled = true);
 
     // Closes the windows in the quitting order and ends the program.
