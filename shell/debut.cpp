@@ -35,8 +35,7 @@ void Debut::showAuthor() {
 }
 
 void Debut::leaveAuthor() {
-    Program::instance().enable(WindowId::Menu);
-    hide();
+    leaveTo(WindowId::Menu);
 }
 
 }  // namespace volterna

@@ -63,11 +63,6 @@ QString Picture::resourcePath() const {
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
-void Picture::render(QPainter& painter, const QString& name, const QRectF& target) {
-    if (QSvgRenderer* renderer = rendererFor(QStringLiteral(":/pictures/%1.svg").arg(name)))
-        renderer->render(&painter, target);
-}
-
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRectF target = rect();

@@ -27,9 +27,6 @@ public:
     // The resource path of the picture shown (empty for a picture without image).
     QString resourcePath() const;
 
-    // Renders the named picture of the resources into a rectangle.
-    static void render(QPainter& painter, const QString& name, const QRectF& target);
-
 signals:
     void clicked();
 

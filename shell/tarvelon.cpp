@@ -28,8 +28,7 @@ void Tarvelon::showPublisher() {
 }
 
 void Tarvelon::leave() {
-    Program::instance().enable(WindowId::Menu);
-    hide();
+    leaveTo(WindowId::Menu);
 }
 
 }  // namespace volterna

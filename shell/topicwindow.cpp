@@ -23,8 +23,7 @@ void TopicWindow::focusAnnuler() {
 }
 
 void TopicWindow::retourner() {
-    Program::instance().enable(m_returnTo);
-    hide();
+    leaveTo(m_returnTo);
     resetOnReturn();
 }
 

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "shell/picture.h"
+#include "shell/program.h"
 #include "shell/twips.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
@@ -121,6 +122,11 @@ void Window::centre() {
     const QSize outer = frameGeometry().size().expandedTo(size());
     move(available.x() + (available.width() - outer.width()) / 2,
          available.y() + (available.height() - outer.height()) / 2);
+}
+
+void Window::leaveTo(WindowId giveBack) {
+    Program::instance().enable(giveBack);
+    hide();
 }
 
 void Window::closeWindow() {

@@ -31,7 +31,6 @@ public:
     ~Window() override;
 
     WindowId id() const { return m_design.id; }
-    const WindowDesign& design() const { return m_design; }
     QSize clientSize() const;
 
     // The window's page surface (text printed and drawings made on its client area).
@@ -40,6 +39,10 @@ public:
 
     // Centres the window on the screen, as every window does when it is loaded.
     void centre();
+
+    // Leaves a modeless window opened like a topic: gives back the window it was opened from
+    // (enabled and active again) and hides this one.
+    void leaveTo(WindowId giveBack);
 
     // Closes a modal window from its own button: it hides (which ends the modal showing) and the
     // shell destroys it once the showing has returned, so the next use loads it afresh.

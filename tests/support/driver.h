@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -92,7 +91,6 @@ private:
     std::unique_ptr<Program> m_program;
     QList<Answer> m_answers;
     QStringList m_failures;
-    QPointer<QWidget> m_lastAnswered;
     class QTimer* m_poller;
 };
 
