@@ -22,37 +22,44 @@ namespace volterna {
 
 namespace {
 
-// The menu bar, in order: name, caption (exact, trailing spaces space the titles apart on the
-// bar) and the menu it stands under (empty: on the bar itself). An entry that other entries
-// stand under is a sub-menu; the others are commands.
+// The menu bar, in order, one row per item: name, caption (exact, trailing spaces space the
+// titles apart on the bar), the menu it stands under (empty: on the bar itself) and what
+// choosing it does. An entry that other entries stand under is a sub-menu and has no action.
 struct MenuEntry {
     const char* name;
     const char* caption;
     const char* under;
+    void (*action)(Program&);
 };
 
-constexpr MenuEntry menuEntries[] = {
-    {"Alimentation", "Alimentation      ", ""},
-    {"Generalites", "Généralités", "Alimentation"},
-    {"Lineaire", "Alimentation linéaire", "Alimentation"},
-    {"Decoupage", "Alimentation à découpage", "Alimentation"},
-    {"Comparative", "Etude comparative", "Alimentation"},
-    {"Transformateur", "Transformateur      ", ""},
-    {"Frequence", "Pour alimentation linéaire", "Transformateur"},
-    {"HauteFrequence", "Pour alimentation à découpage", "Transformateur"},
-    {"Redresseur", "Redresseur      ", ""},
-    {"Simple", "Simple alternance", "Redresseur"},
-    {"Double", "Double alternance", "Redresseur"},
-    {"Graetz", "Par pont de Graetz", "Double"},
-    {"Milieu", "Par transformateur à point milieu", "Double"},
-    {"Filtre", "Filtre      ", ""},
-    {"Condensateur", "Condensateur de filtrage", "Filtre"},
-    {"Lc", "Filtre  L - C", "Filtre"},
-    {"Dissipateur", "Dissipateur     ", ""},
-    {"Apropos", "A propos...      ", ""},
-    {"Auteur", "Auteur", "Apropos"},
-    {"Tarvelon", "Tarvelon", "Apropos"},
-    {"Quitter", "Quitter le programme", ""},
+template <class W, void (W::*open)()>
+void openWith(Program& program) {
+    (program.get<W>().*open)();
+}
+
+const MenuEntry menuEntries[] = {
+    {"Alimentation", "Alimentation      ", "", nullptr},
+    {"Generalites", "Généralités", "Alimentation", nullptr},
+    {"Lineaire", "Alimentation linéaire", "Alimentation", openWith<Linear, &Linear::showPage>},
+    {"Decoupage", "Alimentation à découpage", "Alimentation", openWith<Decoup, &Decoup::showPage>},
+    {"Comparative", "Etude comparative", "Alimentation", nullptr},
+    {"Transformateur", "Transformateur      ", "", nullptr},
+    {"Frequence", "Pour alimentation linéaire", "Transformateur", openWith<Transfo, &Transfo::principe>},
+    {"HauteFrequence", "Pour alimentation à découpage", "Transformateur",
+     openWith<TransHF, &TransHF::principeHF>},
+    {"Redresseur", "Redresseur      ", "", nullptr},
+    {"Simple", "Simple alternance", "Redresseur", openWith<Redress, &Redress::showHalfWave>},
+    {"Double", "Double alternance", "Redresseur", nullptr},
+    {"Graetz", "Par pont de Graetz", "Double", openWith<Redress, &Redress::showBridge>},
+    {"Milieu", "Par transformateur à point milieu", "Double", openWith<Redress, &Redress::showCentreTap>},
+    {"Filtre", "Filtre      ", "", nullptr},
+    {"Condensateur", "Condensateur de filtrage", "Filtre", openWith<Condo, &Condo::showPage>},
+    {"Lc", "Filtre  L - C", "Filtre", openWith<FiltreLC, &FiltreLC::showPage>},
+    {"Dissipateur", "Dissipateur     ", "", openWith<Dissip, &Dissip::showPage>},
+    {"Apropos", "A propos...      ", "", nullptr},
+    {"Auteur", "Auteur", "Apropos", openWith<Debut, &Debut::showAuthor>},
+    {"Tarvelon", "Tarvelon", "Apropos", openWith<Tarvelon, &Tarvelon::showPublisher>},
+    {"Quitter", "Quitter le programme", "", [](Program& program) { program.quit(); }},
 };
 
 bool hasItemsUnder(const char* name) {
@@ -95,41 +102,11 @@ void Menu::buildMenuBar() {
         } else {
             QAction* action = under ? under->addAction(caption) : m_bar->addAction(caption);
             action->setObjectName(name);
-            connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+            if (e.action)
+                connect(action, &QAction::triggered, this,
+                        [run = e.action] { run(Program::instance()); });
         }
     }
-}
-
-void Menu::choose(const QString& item) {
-    Program& program = Program::instance();
-    // "Généralités" and "Etude comparative" show their pages on the results window; they are
-    // wired with those pages.
-    if (item == u"Lineaire")
-        program.get<Linear>().showPage();
-    else if (item == u"Decoupage")
-        program.get<Decoup>().showPage();
-    else if (item == u"Frequence")
-        program.get<Transfo>().principe();
-    else if (item == u"HauteFrequence")
-        program.get<TransHF>().principeHF();
-    else if (item == u"Simple")
-        program.get<Redress>().showHalfWave();
-    else if (item == u"Graetz")
-        program.get<Redress>().showBridge();
-    else if (item == u"Milieu")
-        program.get<Redress>().showCentreTap();
-    else if (item == u"Condensateur")
-        program.get<Condo>().showPage();
-    else if (item == u"Lc")
-        program.get<FiltreLC>().showPage();
-    else if (item == u"Dissipateur")
-        program.get<Dissip>().showPage();
-    else if (item == u"Auteur")
-        program.get<Debut>().showAuthor();
-    else if (item == u"Tarvelon")
-        program.get<Tarvelon>().showPublisher();
-    else if (item == u"Quitter")
-        program.quit();
 }
 
 }  // namespace volterna

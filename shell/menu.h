@@ -17,7 +17,6 @@ public:
 
 private:
     void buildMenuBar();
-    void choose(const QString& item);
 
     QMenuBar* m_bar;
 };

@@ -22,6 +22,10 @@ public:
     // steps by the four timers, two seconds apart.
     void principeHF();
 
+    // The page on the interest of a high working frequency, shown on the results window
+    // (from "Intérêt" and from the "?" of the switching supply window).
+    void transfoHF();
+
     // The animation timers Timer1 to Timer4 (2000 ms each, disabled at design).
     Timer& timer(int n) const { return *m_timers[size_t(n - 1)]; }
 
