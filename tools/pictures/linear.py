@@ -164,14 +164,14 @@ BLOCKS = [("transformateur", 50.0, transformer_symbol),
           ("charge", 438.0, resistor_symbol)]
 
 
-def wave(s, x0, x1, y_zero, scale, fn, samples=80):
+def wave(s, x0, x1, y_zero, scale, fn, halves=4, samples=80):
     """Curve of fn(t) over x0..x1, t counting half-periods of the mains from 0
-    to 4; fn gives the voltage over the peak of the secondary.  The zero of
-    the voltage is drawn as a thin axis at y_zero."""
+    to halves; fn gives the voltage over the peak of the secondary.  The zero
+    of the voltage is drawn as a thin axis at y_zero."""
     line(s, x0, y_zero, x1, y_zero, BLACK, 0.6)
     pts = []
     for i in range(samples + 1):
-        t = 4.0 * i / samples
+        t = halves * i / samples
         pts.append((x0 + (x1 - x0) * i / samples, y_zero - scale * fn(t)))
     polyline(s, pts, BLUE, 1.2)
 
@@ -225,10 +225,11 @@ def struct_lin():
     for (_, a, _), (_, b, _) in zip(BLOCKS, BLOCKS[1:]):
         gaps.append((a + BLOCK_W / 2 + 6, b - BLOCK_W / 2 - 6))
     ac_zero, dc_zero = 12.5, 19.5
-    curves = [(mains, ac_zero, 5), (secondary, ac_zero, 5), (rectified, dc_zero, 14),
-              (smoothed, dc_zero, 14), (regulated, dc_zero, 14)]
-    for (x0, x1), (fn, zero, scale) in zip(gaps, curves):
-        wave(s, x0, x1, zero, scale, fn)
+    # the mains gap is narrow: one period there, two elsewhere
+    curves = [(mains, ac_zero, 5, 2), (secondary, ac_zero, 5, 4), (rectified, dc_zero, 14, 4),
+              (smoothed, dc_zero, 14, 4), (regulated, dc_zero, 14, 4)]
+    for (x0, x1), (fn, zero, scale, halves) in zip(gaps, curves):
+        wave(s, x0, x1, zero, scale, fn, halves)
     return s
 
 
@@ -236,8 +237,7 @@ def bp_voir():
     """The regulator block as its button shows it, at the size of its icon."""
     s = Svg(36, 25, "Fonctionnement du régulateur")
     rect(s, 0.5, 0.5, 35, 24, BLOCK, "#1e1e1e", 1)
-    line(s, 0.5, 6.5, 35.5, 6.5, RED, 2)
-    transistor_symbol(s, 18, 12.5, WHITE)
+    transistor_symbol(s, 15, 12, WHITE)
     # the magnifying glass that invites a closer look
     s.add('<circle cx="29" cy="18" r="3.6" fill="none" stroke="%s" '
           'stroke-width="1.3"/>' % WHITE)
@@ -286,9 +286,9 @@ def regul():
     line(s, x_t, 21.5, x_t, y_amp_apex, BLACK)
     s.polygon([(x_t, y_amp_apex), (x_t - 13, y_amp_base), (x_t + 13, y_amp_base)],
               "#ffffff", BLACK, 1)
-    text(s, x_t, 58.5, "A", 9, anchor="middle", bold=True)
-    text(s, x_plus - 1.5, 70.5, "+", 9, anchor="middle")
-    text(s, x_minus + 1.5, 70.5, "-", 10, anchor="middle")
+    text(s, x_t, 54, "A", 9, anchor="middle", bold=True)
+    text(s, x_plus, 61.5, "+", 8, anchor="middle")
+    text(s, x_minus, 61, "-", 9, anchor="middle")
     line(s, x_plus, y_amp_base, x_plus, 80.5, BLACK)
     line(s, x_minus, y_amp_base, x_minus, 74.5, BLACK)
 
@@ -303,7 +303,7 @@ def regul():
     s.polygon([(x_ref - 5, 96), (x_ref + 5, 96), (x_ref, 88)], BLACK)
     polyline(s, [(x_ref - 7, 86), (x_ref - 5, 88), (x_ref + 5, 88), (x_ref + 7, 90)],
              BLACK, 1.4)
-    text(s, x_ref - 4, 70, "Ref", 9, anchor="end")
+    text(s, x_ref - 7, 95, "Ref", 9, anchor="end")
 
     s.comment("divider from the output to the ground")
     s.dot(x_div, y_top)
