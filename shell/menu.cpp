@@ -13,6 +13,7 @@
 #include "topics/filter/filtrelc.h"
 #include "topics/heatsink/dissip.h"
 #include "topics/hftransformer/transhf.h"
+#include "topics/linear/generalpages.h"
 #include "topics/linear/linear.h"
 #include "topics/rectifier/redress.h"
 #include "topics/switching/decoup.h"
@@ -39,10 +40,10 @@ void openWith(Program& program) {
 
 const MenuEntry menuEntries[] = {
     {"Alimentation", "Alimentation      ", "", nullptr},
-    {"Generalites", "Généralités", "Alimentation", nullptr},
+    {"Generalites", "Généralités", "Alimentation", showGeneralPage},
     {"Lineaire", "Alimentation linéaire", "Alimentation", openWith<Linear, &Linear::showPage>},
     {"Decoupage", "Alimentation à découpage", "Alimentation", openWith<Decoup, &Decoup::showPage>},
-    {"Comparative", "Etude comparative", "Alimentation", nullptr},
+    {"Comparative", "Etude comparative", "Alimentation", showComparisonPage},
     {"Transformateur", "Transformateur      ", "", nullptr},
     {"Frequence", "Pour alimentation linéaire", "Transformateur", openWith<Transfo, &Transfo::principe>},
     {"HauteFrequence", "Pour alimentation à découpage", "Transformateur",
