@@ -334,6 +334,12 @@ void TestDissip::calculatorRuns_data() {
         << QStringList{"tj", "ta", "pth", "jc", "cr", "i", "msge",
                        "tj", "ta", "pth", "jc", "cr", "i", "result"}
         << " 7";
+    QTest::addRow("200 and -40 accepted for both temperatures, each with the message")
+        << QStringList{"200", "200", "!", "!", "!", "!", "!", "-40",
+                       "-40", "!",   "!", "!", "!", "!", ""}
+        << QStringList{"tj", "ta",  "pth", "jc", "cr", "i",    "msge", "tj",
+                       "ta", "pth", "jc",  "cr", "i",  "msge", "tj"}
+        << "";
     QTest::addRow("477.5: message, then cancel")
         << QStringList{"200", "-40", "0.5", "!", "!", "!", "!", ""}
         << QStringList{"tj", "ta", "pth", "jc", "cr", "i", "msge", "tj"} << "";
@@ -589,25 +595,26 @@ void TestDissip::hardwareOperations_data() {
     QTest::addColumn<QPointF>("after");
     QTest::addColumn<int>("primitives");
     QTest::addColumn<int>("arcs");
+    QTest::addColumn<int>("backArcs");  // arcs other than a front half (3.14 to 6.28)
     QTest::addColumn<QList<QColor>>("fills");
     QTest::addColumn<QColor>("outline");
     const QColor black(0, 0, 0), grey(128, 128, 128), light(190, 190, 190), magenta(255, 0, 255);
     // Head: 1 ellipse and 10 arcs; slot; 20 thread arcs; 2 sides.
-    QTest::addRow("vis") << "vis" << QPointF(200, 10) << QPointF(200, 80) << 34 << 30
+    QTest::addRow("vis") << "vis" << QPointF(200, 10) << QPointF(200, 80) << 34 << 30 << 0
                          << QList<QColor>{grey} << black;
-    QTest::addRow("rondelle") << "rondelle" << QPointF(200, 95) << QPointF(200, 95) << 8 << 6
+    QTest::addRow("rondelle") << "rondelle" << QPointF(200, 95) << QPointF(200, 95) << 8 << 6 << 3
                               << QList<QColor>{grey, light} << black;
     // Leads and body (4 boxes), 60 + 15 hatch lines, the tab (1 box, 4 lines), the hole.
-    QTest::addRow("to220") << "to220" << QPointF(110, 130) << QPointF(200, 136) << 88 << 3
+    QTest::addRow("to220") << "to220" << QPointF(110, 130) << QPointF(200, 136) << 88 << 3 << 3
                            << QList<QColor>{} << black;
-    QTest::addRow("mica") << "mica" << QPointF(110, 160) << QPointF(200, 165) << 13 << 3
+    QTest::addRow("mica") << "mica" << QPointF(110, 160) << QPointF(200, 165) << 13 << 3 << 3
                           << QList<QColor>{} << magenta;
-    QTest::addRow("canon") << "canon" << QPointF(200, 240) << QPointF(200, 240) << 17 << 15
+    QTest::addRow("canon") << "canon" << QPointF(200, 240) << QPointF(200, 240) << 17 << 15 << 4
                            << QList<QColor>{} << magenta;
-    QTest::addRow("ecrou") << "ecrou" << QPointF(200, 295) << QPointF(200, 295) << 14 << 3
+    QTest::addRow("ecrou") << "ecrou" << QPointF(200, 295) << QPointF(200, 295) << 14 << 3 << 3
                            << QList<QColor>{} << black;
-    QTest::addRow("vis elsewhere")
-        << "vis" << QPointF(37, -4) << QPointF(37, 66) << 34 << 30 << QList<QColor>{grey} << black;
+    QTest::addRow("vis elsewhere") << "vis" << QPointF(37, -4) << QPointF(37, 66) << 34 << 30 << 0
+                                   << QList<QColor>{grey} << black;
 }
 
 void TestDissip::hardwareOperations() {
@@ -616,6 +623,7 @@ void TestDissip::hardwareOperations() {
     QFETCH(QPointF, after);
     QFETCH(int, primitives);
     QFETCH(int, arcs);
+    QFETCH(int, backArcs);
     QFETCH(QList<QColor>, fills);
     QFETCH(QColor, outline);
     const std::map<QString, void (*)(Result&)> operations{
@@ -635,10 +643,13 @@ void TestDissip::hardwareOperations() {
     const std::vector<PageOp>& ops = page.ops();
     QCOMPARE(int(ops.size()), primitives);
     int arcCount = 0;
+    int backArcCount = 0;
     int thick = 0;
     QList<QColor> filled;
     for (const PageOp& o : ops) {
         arcCount += o.kind == PageOp::Kind::Arc;
+        backArcCount +=
+            o.kind == PageOp::Kind::Arc && !(o.startAngle == 3.14 && o.endAngle == 6.28);
         if (o.kind == PageOp::Kind::Ellipse && o.filled)
             filled << o.fillColor;
         // Every hole and rim is seen at the same slant: half as high as wide.
@@ -663,6 +674,7 @@ void TestDissip::hardwareOperations() {
         QCOMPARE(rim.rect.center(), after);
     }
     QCOMPARE(arcCount, arcs);
+    QCOMPARE(backArcCount, backArcs);
     QCOMPARE(filled, fills);
     // Left as the next piece expects: outlines only, hairlines; the washer leaves its hole's
     // light grey as fill colour.
