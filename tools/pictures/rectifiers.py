@@ -79,7 +79,7 @@ def mono():
 
     s.comment("mains")
     mains(s, xt, xp, ya, yb)
-    s.label(1, ya - 13, "Réseau", italic=False, size=10)
+    s.label(1, ya - 16, "Réseau", italic=False, size=10)
     s.label(1, yb + 16, "230v", italic=False, size=10)
     s.label(1, yb + 28, "50Hz", italic=False, size=10)
 
