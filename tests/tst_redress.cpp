@@ -3,6 +3,7 @@
 // example, and what "Retourner" takes away before the next rectifier.
 
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -163,13 +164,24 @@ void TestRedress::windowDesign() {
     if (auto* p = qobject_cast<Picture*>(control)) {
         QCOMPARE(p->resourcePath(),
                  picture.isEmpty() ? QString() : QStringLiteral(":/pictures/%1.svg").arg(picture));
+        // Drawn at their pixel size: the schematics and the small picture fill their control, the
+        // oscillograms stand inside their border.
+        if (!picture.isEmpty()) {
+            QSvgRenderer svg(p->resourcePath());
+            QVERIFY(svg.isValid());
+            const QSize border = p->hasBorder() ? QSize(4, 4) : QSize(0, 0);
+            QCOMPARE(svg.defaultSize(), rect.size() - border);
+        }
         // The oscillograms and their empty frame have a single border; the frame is inert.
         QCOMPARE(p->hasBorder(), rect == twipsRect(5400, 180, 2760, 4650));
         QCOMPARE(p->isEnabled(), name != u"ImageCourbe");
     }
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->isDefault(), name == u"Annuler");
-        QCOMPARE(button->icon().isNull(), name == u"BPExemple" || name == u"Annuler");
+        // The picture buttons show their picture, the others their caption.
+        const bool pictureButton = name == u"BPTexte" || name == u"BPIndustrie";
+        QCOMPARE(!button->icon().pixmap(QSize(28, 28)).isNull(), pictureButton);
+        QCOMPARE(button->text().isEmpty(), pictureButton);
     }
     // The text box fills its frame below a small margin, and the frame makes it inert.
     const QRect inFrame = redress.ui().Texte->geometry();
