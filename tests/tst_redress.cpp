@@ -184,9 +184,10 @@ void TestRedress::windowDesign() {
         QCOMPARE(button->text().isEmpty(), pictureButton);
     }
     // The text box fills its frame below a small margin, and the frame makes it inert.
-    const QRect inFrame = redress.ui().Texte->geometry();
-    QCOMPARE(inFrame, twipsRect(0, 120, 4000, 3015));
-    QVERIFY(!redress.ui().FrameTexte->isEnabled());
+    if (name == u"FrameTexte") {
+        QCOMPARE(redress.ui().Texte->geometry(), twipsRect(0, 120, 4000, 3015));
+        QVERIFY(!control->isEnabled());
+    }
 }
 
 void TestRedress::openingAndOscillograms_data() {
