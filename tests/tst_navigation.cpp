@@ -170,12 +170,12 @@ void TestNavigation::topicWindowOpensAndReturns_data() {
     QTest::addRow("TransHF") << QStringList{transformateur, "Pour alimentation à découpage"}
                              << "TransHF" << true;
     QTest::addRow("Redress simple")
-        << QStringList{redresseur, "Simple alternance"} << "Redress" << false;
+        << QStringList{redresseur, "Simple alternance"} << "Redress" << true;
     QTest::addRow("Redress Graetz")
-        << QStringList{redresseur, "Double alternance", "Par pont de Graetz"} << "Redress" << false;
+        << QStringList{redresseur, "Double alternance", "Par pont de Graetz"} << "Redress" << true;
     QTest::addRow("Redress milieu")
         << QStringList{redresseur, "Double alternance", "Par transformateur à point milieu"}
-        << "Redress" << false;
+        << "Redress" << true;
     QTest::addRow("Condo") << QStringList{filtre, "Condensateur de filtrage"} << "Condo" << true;
     QTest::addRow("FiltreLC") << QStringList{filtre, "Filtre  L - C"} << "FiltreLC" << true;
     QTest::addRow("Dissip") << QStringList{dissipateur} << "Dissip" << true;
