@@ -192,7 +192,7 @@ void TestDissip::windowDesign_data() {
     QTest::addRow("ImageResTherm2") << "ImageResTherm2" << QRect(360, 160, 220, 37) << ""
                                     << "Schéma équivalent" << true;
     QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(960, 5040, 480, 480) << ""
-                                   << "Imprimer" << false;
+                                   << "Imprimer" << true;
 }
 
 void TestDissip::windowDesign() {

@@ -202,7 +202,7 @@ void TestLinear::windowDesign_data() {
     QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
                              << "Retour au menu principal" << true;
     QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(3480, 5040, 480, 480) << ""
-                                   << "Imprimer" << false;
+                                   << "Imprimer" << true;
 }
 
 void TestLinear::windowDesign() {

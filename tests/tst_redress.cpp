@@ -22,11 +22,12 @@ namespace {
 
 const QString kTimes(QChar(u'\u00D7'));
 
-// The controls of the window, in their designed order.
+// The controls of the window that an opening shows or hides, in their designed order (the print
+// picture stands on every window with a page and is left out).
 const QStringList kControls{
     "ImageMono",   "ImageGraetz",  "ImageMilieu",     "FrameTexte",       "Texte",
     "ImageCourbe", "ImageOscillo", "ImageCourbeMono", "ImageCoubeGraetz", "ImageCourbeMilieu",
-    "BPTexte",     "BPExemple",    "BPIndustrie",     "Annuler",          "ImageImprimer",
+    "BPTexte",     "BPExemple",    "BPIndustrie",     "Annuler",
 };
 
 // The three rectifiers: the menu path that opens each, and what belongs to it.
