@@ -397,8 +397,13 @@ def courbe():
     for t in (5.0, td, 15.0, 10.0, 20.0):
         s.wire((round(X(t)) + 0.5, y0 - 2), (round(X(t)) + 0.5, y0 + 3))
     s.label(x0 - 2, y0 + 11, "0", anchor="end", italic=False, size=10)
-    s.label(X(5) - 2, y0 + 11, "5ms", anchor="end", italic=False, size=10)
-    s.label(X(15) + 3, y0 + 11, "15ms", italic=False, size=10)
+    # "5ms" and "15ms" stand centred under their own ticks, on a patch of the
+    # window grey where the curve of Vt crosses the axis beneath them.
+    for t, text in ((5.0, "5ms"), (15.0, "15ms")):
+        w = text_width(text, 10)
+        s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+              % (f(X(t) - w / 2 - 1), f(y0 + 3.5), f(w + 2), f(10), BACKGROUND))
+        s.label(X(t), y0 + 11, text, anchor="middle", italic=False, size=10)
     s.label(X(td), y0 + 12, "t", "d", anchor="middle")
 
     s.comment("E, F, G")
