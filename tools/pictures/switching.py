@@ -221,7 +221,7 @@ def battery(s, x, y_top, y_bottom, label):
           % (f(x - 9), f(ym - 3), f(x + 9), f(ym - 3), BLACK))
     s.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="3"/>'
           % (f(x - 5), f(ym + 3), f(x + 5), f(ym + 3), BLACK))
-    s.label(x - 12, ym + 4, label, anchor="end")
+    s.label(x - 11, ym + 4, label, anchor="end")
 
 
 def transistor(s, x, y_top, y_bottom):
@@ -253,28 +253,28 @@ def polarity(s, x, y):
 
 def fly():
     s = Svg(186, 103, "Convertisseur Flyback")
-    top, bottom = 12.5, 94.5                 # primary rails
-    x_e, x_p, x_s = 16.5, 62.5, 86.5         # source, primary, secondary
-    c0, c1 = 26, 52                          # windings, top and bottom
-    out_top, out_bottom = 26.5, 86.5         # secondary rails
-    x_d0, x_d1 = 100, 116                    # diode D
-    x_c, x_r, x_v = 134.5, 160.5, 176.5
+    top, bottom = 15.5, 97.5                 # primary rails
+    x_e, x_p, x_s = 21.5, 60.5, 84.5         # source, primary, secondary
+    c0, c1 = 28, 56                          # windings, top and bottom
+    out_top, out_bottom = 28.5, 88.5         # secondary rails
+    x_d0, x_d1 = 104, 118                    # diode D
+    x_c, x_r, x_v = 132.5, 155.5, 171.5
 
     s.comment("primary: E, winding n1 (dot at its upper end), transistor H")
     battery(s, x_e, top, bottom, "E")
     s.wire((x_e, top), (x_p, top), (x_p, c0))
     s.coil((x_p, c0), (x_p, c1), 4, (1, 0))
-    ym = transistor(s, x_p, c1 + 7, bottom - 3)
-    s.wire((x_p, c1), (x_p, c1 + 7))
+    ym = transistor(s, x_p, c1 + 8, bottom - 3)
+    s.wire((x_p, c1), (x_p, c1 + 8))
     s.wire((x_p, bottom - 3), (x_p, bottom), (x_e, bottom))
     polarity(s, x_p - 5, c0 + 2)
-    s.current(36, top, (1, 0))
-    s.label(36, top - 4, "i", "1", color=RED, anchor="middle")
-    s.voltage(x_p - 13, c1, x_p - 13, c0 + 1)
-    s.label(x_p - 16, (c0 + c1) / 2 + 6, "V", "1", anchor="end")
-    s.voltage(x_p + 10, bottom - 3, x_p + 10, c1 + 8)
-    s.label(x_p + 13, ym + 12, "V", "h")
-    small(s, x_p + 10, ym - 2, "H")
+    s.current(38, top, (1, 0))
+    s.label(38, top - 4, "i", "1", color=RED, anchor="middle")
+    s.voltage(x_p - 13, c1 - 1, x_p - 13, c0 + 1)
+    s.label(x_p - 16, (c0 + c1) / 2 + 5, "V", "1", anchor="end")
+    s.voltage(x_p - 20, bottom - 4, x_p - 20, c1 + 9)
+    s.label(x_p - 23, ym + 8, "V", "h", anchor="end")
+    small(s, x_p + 5, ym + 4, "H")
 
     s.comment("magnetic core; L: inductance of the primary")
     xm = (x_p + x_s) / 2
@@ -282,7 +282,7 @@ def fly():
         s.wire((xm + dx, c0 - 2), (xm + dx, c1 + 2))
     small(s, xm, c0 - 6, "L", anchor="middle")
     small(s, x_p - 1, c1 + 10, "n1", anchor="end", size=9)
-    small(s, x_s + 1, c1 + 10, "n2", size=9)
+    small(s, x_s + 2, c1 + 10, "n2", size=9)
 
     s.comment("secondary: winding n2 (dot at its lower end), diode D")
     s.coil((x_s, c0), (x_s, c1), 4, (-1, 0))
@@ -291,12 +291,12 @@ def fly():
     s.diode((x_d0 - 4, out_top), (x_d1 + 4, out_top))
     s.wire((x_s, c1), (x_s, out_bottom), (x_r, out_bottom))
     s.wire((x_d1 + 4, out_top), (x_r, out_top))
-    s.current(x_s + 6.5, out_top, (1, 0))
-    s.label(x_s + 8, out_top - 4, "i", "2", color=RED, anchor="middle")
-    s.voltage(x_s + 12, c1 - 1, x_s + 12, c0 + 6)
-    s.label(x_s + 15, c1 - 6, "V", "2")
+    s.current(x_s + 9, out_top, (1, 0))
+    s.label(x_s + 9, out_top - 5, "i", "2", color=RED, anchor="middle")
+    s.voltage(x_s + 12, c1 - 1, x_s + 12, c0 + 7)
+    s.label(x_s + 15, c1 + 1, "V", "2")
     small(s, (x_d0 + x_d1) / 2, out_top + 14, "D", anchor="middle")
-    s.voltage(x_d1, out_top - 9, x_d0, out_top - 9)
+    s.voltage(x_d1, out_top - 8, x_d0, out_top - 8)
     s.label((x_d0 + x_d1) / 2, out_top - 13, "V", "d", anchor="middle")
 
     s.comment("output: C, R, the current i and the voltage V")
@@ -304,8 +304,8 @@ def fly():
     small(s, x_c - 9, (out_top + out_bottom) / 2 + 16, "C", anchor="end")
     s.dot(x_c, out_top)
     s.dot(x_c, out_bottom)
-    s.current(148, out_top, (1, 0))
-    s.label(148, out_top - 4, "i", color=RED, anchor="middle")
+    s.current(144, out_top, (1, 0))
+    s.label(144, out_top - 5, "i", color=RED, anchor="middle")
     s.resistor(x_r, out_top, out_bottom)
     small(s, x_r - 6, (out_top + out_bottom) / 2 + 16, "R", anchor="end")
     s.wire((x_r, out_top), (x_v + 4, out_top))
@@ -323,14 +323,14 @@ def fly():
 
 def forward():
     s = Svg(285, 120, "Convertisseur Forward")
-    top, bottom = 10.5, 112.5              # primary rails
-    x_e, x_3, x_p, x_s = 14.5, 52.5, 98.5, 122.5
-    c0, c1 = 24, 50                        # windings n1, n2
-    out_top, out_bottom = 24.5, 100.5      # secondary rails
-    x_d1a, x_d1k = 140, 158                # D1
-    x_a = 172.5                            # node D1 / D2 / L
-    x_l0, x_l1 = 190, 218                  # inductor L
-    x_c, x_r, x_v = 232.5, 254.5, 270.5
+    top, bottom = 15.5, 114.5              # primary rails
+    x_e, x_3, x_p, x_s = 22.5, 58.5, 104.5, 128.5
+    c0, c1 = 28, 54                        # windings n1, n2
+    out_top, out_bottom = 28.5, 104.5      # secondary rails
+    x_d1a, x_d1k = 148, 164                # D1
+    x_a = 178.5                            # node D1 / D2 / L
+    x_l0, x_l1 = 193, 219                  # inductor L
+    x_c, x_r, x_v = 232.5, 253.5, 268.5
 
     s.comment("primary: E, winding n1 (dot above), transistor H")
     battery(s, x_e, top, bottom, "E")
@@ -340,38 +340,36 @@ def forward():
     ym = transistor(s, x_p, c1 + 10, bottom - 3)
     s.wire((x_p, bottom - 3), (x_p, bottom), (x_e, bottom))
     polarity(s, x_p - 5, c0 + 2)
-    s.current(84, top, (1, 0))
-    s.label(84, top - 3, "i", "1", color=RED, anchor="middle")
-    s.voltage(x_p - 12, c1, x_p - 12, c0 + 1)
-    s.label(x_p - 15, (c0 + c1) / 2 + 6, "V", "1", anchor="end")
-    s.voltage(x_p + 10, bottom - 4, x_p + 10, c1 + 12)
-    s.label(x_p + 13, ym + 14, "V", "h")
-    small(s, x_p + 10, ym - 2, "H")
+    s.current(88, top, (1, 0))
+    s.label(88, top - 4, "i", "1", color=RED, anchor="middle")
+    s.voltage(x_p - 12, c1 - 1, x_p - 12, c0 + 1)
+    s.label(x_p - 15, (c0 + c1) / 2 + 5, "V", "1", anchor="end")
+    s.voltage(x_p - 20, bottom - 4, x_p - 20, c1 + 12)
+    s.label(x_p - 23, ym + 10, "V", "h", anchor="end")
+    small(s, x_p + 5, ym + 4, "H")
 
     s.comment("demagnetising winding n3 (dot below) and its diode D3 back to E")
-    d0, d1 = 20, 46                        # winding n3
+    d0, d1 = 26, 52                        # winding n3
     s.wire((x_3, top), (x_3, d0))
     s.coil((x_3, d0), (x_3, d1), 4, (1, 0))
     polarity(s, x_3 - 5, d1 - 2)
-    s.diode((x_3, bottom), (x_3, d1 + 16))
-    s.wire((x_3, d1 + 16), (x_3, d1))
+    s.diode((x_3, bottom), (x_3, d1 + 20))
+    s.wire((x_3, d1 + 20), (x_3, d1))
     s.dot(x_3, top)
     s.dot(x_3, bottom)
-    small(s, x_3 + 8, d1 + 32, "D", size=10)
-    s.add('<text x="%s" y="%s" font-family="%s" font-size="7.5" fill="%s">3</text>'
-          % (f(x_3 + 15.2), f(d1 + 34.5), FONT, BLACK))
-    s.voltage(x_3 - 10, d1 + 22, x_3 - 10, bottom - 6)
-    s.label(x_3 - 13, d1 + 42, "V", "D3", anchor="end")
-    s.current(x_3, d1 + 8, (0, -1))
-    s.label(x_3 + 5, d1 + 12, "i", "3", color=RED)
-    small(s, x_3 + 9, d0 + 10, "n3", size=9)
+    small(s, x_3 + 7, d1 + 30, "D3", size=10)
+    s.voltage(x_3 - 10, d1 + 24, x_3 - 10, bottom - 6)
+    s.label(x_3 - 13, d1 + 44, "V", "D3", anchor="end")
+    s.current(x_3, d1 + 10, (0, -1))
+    s.label(x_3 + 5, d1 + 14, "i", "3", color=RED)
+    small(s, x_3 - 4, d0 + 11, "n3", anchor="end", size=9)
 
     s.comment("magnetic core")
     xm = (x_p + x_s) / 2
     for dx in (-1.5, 1.5):
         s.wire((xm + dx, c0 - 2), (xm + dx, c1 + 2))
     small(s, x_p - 1, c1 + 9, "n1", anchor="end", size=9)
-    small(s, x_s + 1, c1 + 9, "n2", size=9)
+    small(s, x_s + 2, c1 + 9, "n2", size=9)
 
     s.comment("secondary: winding n2 (dot above), D1, freewheeling D2, L")
     s.coil((x_s, c0), (x_s, c1), 4, (-1, 0))
@@ -381,30 +379,30 @@ def forward():
     s.wire((x_s, out_top), (x_d1a - 6, out_top))
     s.wire((x_d1k + 6, out_top), (x_l0, out_top))
     s.wire((x_s, c1), (x_s, out_bottom), (x_r, out_bottom))
-    s.voltage(x_s + 12, c1 - 1, x_s + 12, c0 + 6)
-    s.label(x_s + 15, c1 - 6, "V", "2")
-    small(s, (x_d1a + x_d1k) / 2, out_top + 15, "D1", anchor="middle", size=10)
-    s.voltage(x_d1k, out_top - 9, x_d1a, out_top - 9)
-    s.label((x_d1a + x_d1k) / 2, out_top - 12, "V", "D1", anchor="middle")
+    s.voltage(x_s + 12, c1 - 1, x_s + 12, c0 + 7)
+    s.label(x_s + 15, c1 + 1, "V", "2")
+    small(s, (x_d1a + x_d1k) / 2, out_top + 14, "D1", anchor="middle", size=10)
+    s.voltage(x_d1k, out_top - 8, x_d1a, out_top - 8)
+    s.label((x_d1a + x_d1k) / 2, out_top - 13, "V", "D1", anchor="middle")
 
     s.comment("D2 from the lower rail up to the node of D1 and L")
     s.dot(x_a, out_top)
     s.dot(x_a, out_bottom)
-    s.diode((x_a, out_bottom), (x_a, out_top + 30))
-    s.wire((x_a, out_top + 30), (x_a, out_top))
-    small(s, x_a + 7, out_top + 56, "D2", size=10)
-    s.voltage(x_a - 10, out_top + 40, x_a - 10, out_bottom - 6)
+    s.diode((x_a, out_bottom), (x_a, out_top + 34))
+    s.wire((x_a, out_top + 34), (x_a, out_top))
+    small(s, x_a + 7, out_top + 60, "D2", size=10)
+    s.voltage(x_a - 10, out_top + 42, x_a - 10, out_bottom - 6)
     s.label(x_a - 13, out_bottom - 14, "V", "D2", anchor="end")
     s.current(x_a, out_top + 16, (0, -1))
     s.label(x_a + 5, out_top + 19, "i", "D", color=RED)
 
     s.comment("inductor L, capacitor C, load R, output V and i")
     s.coil((x_l0, out_top), (x_l1, out_top), 4, (0, -1))
-    small(s, (x_l0 + x_l1) / 2, out_top - 10, "L", anchor="middle")
+    small(s, (x_l0 + x_l1) / 2, out_top - 9, "L", anchor="middle")
     s.voltage(x_l1 - 1, out_top + 7, x_l0 + 1, out_top + 7)
     s.label((x_l0 + x_l1) / 2, out_top + 19, "V", "L", anchor="middle")
-    s.current(182, out_top, (1, 0))
-    s.label(182, out_top - 4, "i", "L", color=RED, anchor="middle")
+    s.current(186, out_top, (1, 0))
+    s.label(186, out_top - 5, "i", "L", color=RED, anchor="middle")
     s.wire((x_l1, out_top), (x_r, out_top))
     s.capacitor(x_c, out_top, out_bottom, plate=14, gap=5)
     small(s, x_c - 9, (out_top + out_bottom) / 2 + 16, "C", anchor="end")
@@ -412,8 +410,8 @@ def forward():
     s.dot(x_c, out_bottom)
     s.resistor(x_r, out_top, out_bottom)
     small(s, x_r - 6, (out_top + out_bottom) / 2 + 16, "R", anchor="end")
-    s.current(244, out_top, (1, 0))
-    s.label(244, out_top - 4, "i", color=RED, anchor="middle")
+    s.current(243, out_top, (1, 0))
+    s.label(243, out_top - 5, "i", color=RED, anchor="middle")
     s.wire((x_r, out_top), (x_v + 4, out_top))
     s.wire((x_r, out_bottom), (x_v + 4, out_bottom))
     s.terminal(x_v + 6.5, out_top)
@@ -486,7 +484,7 @@ def flyback_waves(a, complete):
         flux = Wave([(0, 0), (a, i_peak), (t_d, 0), (1, 0)])
         vh = Wave([(0, 0), (a, 0), (a, e + v), (t_d, e + v), (t_d, e), (1, e)])
     else:
-        i2 = Wave([(0, i_end), (0, 0), (a, 0), (a, i_peak), (1, i_end)])
+        i2 = Wave([(0, 0), (a, 0), (a, i_peak), (1, i_end)])
         flux = Wave([(0, i_start), (a, i_peak), (1, i_end)])
         vh = Wave([(0, 0), (a, 0), (a, e + v), (1, e + v)])
     # mean output current: the mean of i2 (in secondary terms, n2/n1 = 1)
@@ -598,7 +596,7 @@ def flyback_oscillograms(complete):
     mean_y = bases[1] - w["i_mean"] * cur
     if not complete:
         dashed(s, X(0), mean_y, X(T_END), mean_y, color=RED)
-        text(s, X(T_END) + 2, mean_y + 3, "i", color=RED, size=10, italic=True)
+        text(s, X(0) + 4, mean_y - 3, "i", color=RED, size=10, italic=True)
 
     s.comment("flux: the triangle of the stored energy")
     panel(s, w["flux"], bases[2], cur, GREEN, "\u00d8")
@@ -628,10 +626,16 @@ def forward_oscillograms():
     oscillogram_frame(s, a, 8)
 
     s.comment("i1: the reflected load current and, on top, the magnetising current")
-    panel(s, w["i1"], bases[0], cur, RED, "i", "1")
-    load_top = [(X(0), bases[0] - w["i_lo"] * cur), (X(a), bases[0] - w["i_hi"] * cur)]
-    dashed(s, load_top[0][0], load_top[0][1], load_top[1][0], load_top[1][1], color=RED)
-    dashed(s, X(1), bases[0] - w["i_lo"] * cur, X(1 + a) - 4, bases[0] - (w["i_lo"] + (w["i_hi"] - w["i_lo"]) * 0.93) * cur, color=RED)
+    i1 = panel(s, w["i1"], bases[0], cur, RED, "i", "1")
+    # Below the dashed line, the load current (n2/n1) i2; above it, up to i1, the
+    # magnetising current, shaded a little darker.
+    for k in (0, 1):
+        t1 = min(k + a, T_END)
+        load = [(X(t), bases[0] - w["i2"].value(t if t < k + a else k + a - 1e-9) * cur)
+                for t in (k, t1)]
+        top = [(x, y) for x, y in i1 if X(k) - 1e-6 <= x <= X(t1) + 1e-6 and y < bases[0]]
+        s.polygon(load + top[::-1], RED, extra=' fill-opacity="0.35"')
+        dashed(s, load[0][0], load[0][1], load[1][0], load[1][1], color=RED)
     text(s, X(a) + 3, bases[0] - 18, "courant", color=RED, size=8)
     text(s, X(a) + 3, bases[0] - 9, "magnétisant", color=RED, size=8)
 
@@ -645,7 +649,7 @@ def forward_oscillograms():
     panel(s, w["iL"], bases[4], cur, RED, "i", "L")
     mean_y = bases[4] - w["i_mean"] * cur
     dashed(s, X(0), mean_y, X(T_END), mean_y, color=RED)
-    text(s, X(T_END) + 2, mean_y + 3, "i", color=RED, size=10, italic=True)
+    text(s, X(0) + 4, mean_y - 3, "i", color=RED, size=10, italic=True)
 
     s.comment("Vh: 0, 2E while n3 demagnetises the core, then E")
     panel(s, w["vh"], bases[5], volt, BLUE, "V", "h")
