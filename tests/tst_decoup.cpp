@@ -3,11 +3,14 @@
 // window, and each converter's page with its oscillograms and its choice of components.
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -63,6 +66,44 @@ const char* buttonOf(Converter c) {
     case Converter::Forward: return "BPForward";
     }
     return "";
+}
+
+// The blocks of a structure diagram (its dark grey rectangles), left to right, in pixels of the
+// page on which the picture stands at `origin`.
+std::vector<QRectF> blocksOf(const QString& picture, QPoint origin) {
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(picture));
+    std::vector<QRectF> blocks;
+    if (!file.open(QIODevice::ReadOnly))
+        return blocks;
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != u"rect")
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        if (a.value(QLatin1String("fill")) != u"#3c3c3c")
+            continue;
+        blocks.emplace_back(a.value(QLatin1String("x")).toDouble() + origin.x(),
+                            a.value(QLatin1String("y")).toDouble() + origin.y(),
+                            a.value(QLatin1String("width")).toDouble(),
+                            a.value(QLatin1String("height")).toDouble());
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const QRectF& l, const QRectF& r) { return l.left() < r.left(); });
+    return blocks;
+}
+
+// The words of a printed run and the x of the middle of each, in pixels.
+std::vector<std::pair<QString, double>> wordCentres(const PageOp& run) {
+    const QFontMetricsF metrics(pageFont());
+    std::vector<std::pair<QString, double>> words;
+    qsizetype at = 0;
+    for (const QString& word : run.text.split(u' ', Qt::SkipEmptyParts)) {
+        at = run.text.indexOf(word, at);
+        words.emplace_back(word, run.p1.x() + metrics.horizontalAdvance(run.text.left(at)) +
+                                     metrics.horizontalAdvance(word) / 2);
+        at += word.size();
+    }
+    return words;
 }
 
 // What a modal results window showed when it came up.
@@ -204,15 +245,16 @@ void TestDecoup::structurePageBesideItsDiagrams() {
     QVERIFY(second.contains(decoup.ui().BPTransfoHF->geometry()));
 
     // "réseau" stands left of each diagram, within its height; the block labels stand under
-    // it, within its width; nothing runs past the right edge.
+    // their blocks; nothing runs past the right edge.
     const std::vector<PrintedLine> lines = decoup.page().printedLines();
     struct Diagram {
+        QString picture;
         QRect rect;
         int mainsLine;
         int labelLine;
     };
-    for (const Diagram& d :
-         {Diagram{decoup.ui().ImageStruct1->geometry(), 7, 11}, Diagram{second, 17, 21}}) {
+    for (const Diagram& d : {Diagram{"ImageStruct1", decoup.ui().ImageStruct1->geometry(), 7, 11},
+                             Diagram{"ImageStruct2", second, 17, 21}}) {
         const PrintedLine& mains = lines[d.mainsLine - 1];
         const PrintedLine& labels = lines[d.labelLine - 1];
         QVERIFY(mains.y > d.rect.top() && mains.y + lineAdvance() < d.rect.bottom());
@@ -224,13 +266,14 @@ void TestDecoup::structurePageBesideItsDiagrams() {
             if (op.p1.y() == mains.y)
                 QVERIFY2(op.p1.x() + op.textWidth <= d.rect.left(), qPrintable(op.text));
             if (op.p1.y() == labels.y) {
-                // The words start after the leading spaces, under the diagram.
-                const QString words = op.text.trimmed();
-                const double start =
-                    op.p1.x() + QFontMetricsF(pageFont())
-                                    .horizontalAdvance(op.text.left(op.text.indexOf(words)));
-                QVERIFY2(start > d.rect.left(), qPrintable(op.text));
-                QVERIFY2(op.p1.x() + op.textWidth <= d.rect.right(), qPrintable(op.text));
+                // Each block of the diagram has its label centred under it, in order.
+                const std::vector<QRectF> blocks = blocksOf(d.picture, d.rect.topLeft());
+                const std::vector<std::pair<QString, double>> words = wordCentres(op);
+                QCOMPARE(words.size(), blocks.size());
+                for (size_t i = 0; i < words.size(); ++i)
+                    QVERIFY2(
+                        blocks[i].left() < words[i].second && words[i].second < blocks[i].right(),
+                        qPrintable(words[i].first));
             }
             QVERIFY2(op.p1.x() + op.textWidth <= decoup.clientSize().width(), qPrintable(op.text));
         }
