@@ -28,15 +28,14 @@ public:
     // "Choix des composants": the principle and the choice of components in the text box.
     void writeChoice();
 
-    // The pictures of each converter.
-    Picture* schematicOf(Converter converter);
-    Picture* oscillogramsOf(Converter converter);
-
     // Space between the border of the text box and its text, in pixels.
     static constexpr int textInset = 4;
 
 private:
     void resetOnReturn() override;
+    // The pictures of each converter.
+    Picture* schematicOf(Converter converter);
+    Picture* oscillogramsOf(Converter converter);
 
     Ui::Fly m_ui;
 };
