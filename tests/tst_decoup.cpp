@@ -399,8 +399,9 @@ void TestDecoup::converterPage() {
         QRect(fly.ui().Text1->mapTo(&fly, QPoint(0, 0)), fly.ui().Text1->size()).contains(choix));
     QCOMPARE(fly.childAt(choix.center()), fly.ui().BPChoix);
 
-    // The handlers of the converter window leave the focus where it is.
-    fly.ui().Annuler->setFocus();
+    // The window opens with the focus on its default button, and its handlers leave the focus
+    // where it is.
+    QCOMPARE(fly.focusWidget(), fly.ui().Annuler);
     QVERIFY(driver.click(QStringLiteral("Fly"), QStringLiteral("ImageOscillo")));
     QCOMPARE(visiblePictures(fly), sorted({oscillograms, schematic}));
     QCOMPARE(fly.focusWidget(), fly.ui().Annuler);
