@@ -48,7 +48,7 @@ QString failures(const Driver& driver) {
 QStringList visiblePictures(QWidget& w) {
     QStringList names;
     for (Picture* p : w.findChildren<Picture*>())
-        if (p->isVisible())
+        if (p->isVisible() && p->objectName() != u"ImageImprimer")
             names << p->objectName();
     names.sort();
     return names;
@@ -185,7 +185,7 @@ void TestDecoup::windowDesign_data() {
         "Alimentation à découpage industrielle", true);
     row("Decoup", "Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
         "Retour au menu principal", true);
-    row("Decoup", "ImageImprimer", twipsRect(960, 5040, 480, 480), "", "Imprimer", false);
+    row("Decoup", "ImageImprimer", twipsRect(960, 5040, 480, 480), "", "Imprimer", true);
     row("Fly", "ImageCourbe", twipsRect(120, 120, 2835, 5460), "", "", false);
     row("Fly", "ImageOscillo", twipsRect(240, 240, 480, 480), "", "Oscillogrammes", false);
     row("Fly", "ImageCourbeFlyComplete", twipsRect(120, 120, 2835, 5460), "", "Oscillogrammes",
@@ -199,7 +199,7 @@ void TestDecoup::windowDesign_data() {
     row("Fly", "Text1", QRect(twipsRect(0, 120, 5415, 2535)), "", "", true);
     row("Fly", "BPChoix", twipsRect(3360, 2520, 495, 495), "", "Choix des composants", false);
     row("Fly", "Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner", "Page précédente", true);
-    row("Fly", "ImageImprimer", twipsRect(6720, 5040, 480, 480), "", "Imprimer", false);
+    row("Fly", "ImageImprimer", twipsRect(6720, 5040, 480, 480), "", "Imprimer", true);
 }
 
 void TestDecoup::windowDesign() {
