@@ -1,5 +1,10 @@
 #include "topics/hftransformer/exhf.h"
 
+#include <QScrollBar>
+
+#include "surface/page.h"
+#include "topics/hftransformer/flybacknotes.h"
+
 namespace volterna {
 
 ExHF::ExHF(QWidget* parent)
@@ -9,6 +14,14 @@ ExHF::ExHF(QWidget* parent)
           WindowId::TransHF, QStringLiteral(""), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
+}
+
+void ExHF::fillFlybackDesign() {
+    page().cls();
+    page().print(flybackSpecificationText());
+    m_ui.Texte->setPlainText(flybackNotesText());
+    m_ui.Texte->moveCursor(QTextCursor::Start);
+    m_ui.Texte->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace volterna

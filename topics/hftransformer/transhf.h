@@ -1,5 +1,7 @@
 #pragma once
-// The HF transformer window of switching supplies.
+// The HF transformer window of switching supplies: the animated principle of a ferrite-core
+// transformer, the page on the interest of a high working frequency, the winding convention
+// and the worked flyback design.
 
 #include <array>
 
@@ -25,6 +27,11 @@ public:
     // The page on the interest of a high working frequency, shown on the results window
     // (from "Intérêt" and from the "?" of the switching supply window).
     void transfoHF();
+
+    // "Intérêt": the page on the interest of a high working frequency.
+    void showInterest();
+    // "Exemple": the flyback design notes window, this window disabled until it is left.
+    void showExample();
 
     // The animation timers Timer1 to Timer4 (2000 ms each, disabled at design).
     Timer& timer(int n) const { return *m_timers[size_t(n - 1)]; }
