@@ -96,7 +96,7 @@ def figure1():
         rect(right - t, gap_top, right, gap_bottom, red, red, 0.5),
         # The gaps, marked on either side.
         text(1, gap_bottom + 1, "e/2", 7.5),
-        text(right + dx + 1, gap_bottom - 2, "e/2", 7.5),
+        text(right + dx + 1, gap_bottom + 1, "e/2", 7.5),
         label(82, 72, 1),
     ]
     return svg(82, 80, "Circuit magnétique avec entrefer d'épaisseur e", body)

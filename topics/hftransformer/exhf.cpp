@@ -1,5 +1,6 @@
 #include "topics/hftransformer/exhf.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 
 #include "surface/page.h"
@@ -14,6 +15,8 @@ ExHF::ExHF(QWidget* parent)
           WindowId::TransHF, QStringLiteral(""), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
+    // Tab stops every eight average characters, as a text box of the system sets them.
+    m_ui.Texte->setTabStopDistance(8 * QFontMetricsF(m_ui.Texte->font()).averageCharWidth());
 }
 
 void ExHF::fillFlybackDesign() {
