@@ -2,6 +2,7 @@
 // virtual time, the page on the interest of a high working frequency and its callers, the
 // convention page, and the flyback design notes window.
 
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include "shell/picture.h"
 #include "shell/program.h"
+#include "shell/scheduler.h"
 #include "shell/twips.h"
 #include "shell/window.h"
 #include "support/driver.h"
@@ -66,6 +68,83 @@ QStringList linesOf(const QString& text) {
     return text.split(QStringLiteral("\r\n"));
 }
 
+QString rgb(const QColor& c) {
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString kindName(PageOp::Kind kind) {
+    switch (kind) {
+    case PageOp::Kind::Text: return QStringLiteral("Text");
+    case PageOp::Kind::Line: return QStringLiteral("Line");
+    case PageOp::Kind::Box: return QStringLiteral("Box");
+    case PageOp::Kind::FilledBox: return QStringLiteral("FilledBox");
+    case PageOp::Kind::Ellipse: return QStringLiteral("Ellipse");
+    case PageOp::Kind::Arc: return QStringLiteral("Arc");
+    }
+    return QString();
+}
+
+// What the principle page shows: its drawings counted by kind and colour ("Arc 0,0,255 x10"),
+// then each printed run, trimmed, with its colour, in the order they were printed.
+QStringList pageSummary(const Page& page) {
+    QMap<QString, int> drawings;
+    QStringList texts;
+    for (const PageOp& op : page.ops()) {
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text.trimmed() + QStringLiteral(" @") + rgb(op.color);
+        else
+            ++drawings[kindName(op.kind) + u' ' + rgb(op.color)];
+    }
+    QStringList summary;
+    for (auto it = drawings.cbegin(); it != drawings.cend(); ++it)
+        summary << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    return summary + texts;
+}
+
+// The summary the page should show once `steps` steps of the animation have run (0: the core
+// alone, 4: the whole page).
+QStringList expectedSummary(int steps) {
+    const QString black = QStringLiteral(" @0,0,0");
+    QMap<QString, int> drawings{{QStringLiteral("Box 80,0,0"), 30},
+                                {QStringLiteral("FilledBox 0,0,0"), 5}};
+    QStringList texts;
+    for (const QString& line : linesOf(hfPrincipleIntroText()))
+        if (!line.isEmpty())
+            texts << line.trimmed() + black;
+    if (steps >= 1) {
+        drawings[QStringLiteral("Arc 0,0,255")] = 10;
+        drawings[QStringLiteral("Line 0,0,255")] = 4;
+        texts << QStringLiteral("V1") + black << QStringLiteral("i1") + black;
+    }
+    if (steps >= 2) {
+        drawings[QStringLiteral("Box 0,255,0")] = 2;
+        drawings[QStringLiteral("Line 0,255,0")] = 4;
+        texts << QStringLiteral("Flux @0,255,0");
+    }
+    if (steps >= 3) {
+        drawings[QStringLiteral("Arc 255,0,0")] = 10;
+        drawings[QStringLiteral("Line 255,0,0")] = 4;
+        texts << QStringLiteral("V2") + black << QStringLiteral("i2 @255,0,0");
+    }
+    if (steps >= 4) {
+        for (const QString& text : {hfPrincipleConclusionText(), hfPrincipleWindingsText()})
+            for (const QString& line : linesOf(text))
+                texts << line.trimmed() + black;
+    }
+    QStringList summary;
+    for (auto it = drawings.cbegin(); it != drawings.cend(); ++it)
+        summary << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    return summary + texts;
+}
+
+// Which of Timer1 to Timer4 are enabled, as "1000" for Timer1 alone.
+QString enabledTimers(const TransHF& hf) {
+    QString flags;
+    for (int n = 1; n <= 4; ++n)
+        flags += hf.timer(n).isEnabled() ? u'1' : u'0';
+    return flags;
+}
+
 QWidget* focusOf(Window& w) {
     return w.focusWidget();
 }
@@ -79,6 +158,13 @@ private slots:
 
     void windowDesign_data();
     void windowDesign();
+    void principleSteps_data();
+    void principleSteps();
+    void coreGeometry();
+    void reopeningRunsOneSequence_data();
+    void reopeningRunsOneSequence();
+    void ticksAfterRetournerDrawOnlyOnTheHiddenPage();
+    void conventionPage();
     void interestPage_data();
     void interestPage();
     void exampleOpensTheNotesWindow();
@@ -151,6 +237,154 @@ void TestTransHF::windowDesign() {
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
     QVERIFY(driver.click(exHF, QStringLiteral("Annuler")));
+    QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
+}
+
+// The animation in virtual time: each step two seconds after the previous one, to the
+// millisecond, with its colours; the window takes the keyboard when it opens.
+void TestTransHF::principleSteps_data() {
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("timers");
+    QTest::addRow("opened") << qint64(0) << 0 << "1000";
+    QTest::addRow("1999 ms") << qint64(1999) << 0 << "1000";
+    QTest::addRow("2000 ms: primary") << qint64(2000) << 1 << "0100";
+    QTest::addRow("3999 ms") << qint64(3999) << 1 << "0100";
+    QTest::addRow("4000 ms: flux") << qint64(4000) << 2 << "0010";
+    QTest::addRow("6000 ms: secondary") << qint64(6000) << 3 << "0001";
+    QTest::addRow("7999 ms") << qint64(7999) << 3 << "0001";
+    QTest::addRow("8000 ms: texts") << qint64(8000) << 4 << "0000";
+    QTest::addRow("30 s") << qint64(30000) << 4 << "0000";
+}
+
+void TestTransHF::principleSteps() {
+    QFETCH(qint64, at);
+    QFETCH(int, steps);
+    QFETCH(QString, timers);
+    Driver driver;
+    TransHF& hf = openTransHF(driver);
+    QVERIFY(hf.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(hf.isActiveWindow(), 2000);
+    QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
+    QCOMPARE(hf.windowTitle(), QStringLiteral("Transformateur pour alimentation à découpage"));
+    driver.advance(at);
+    QCOMPARE(pageSummary(hf.page()), expectedSummary(steps));
+    QCOMPARE(enabledTimers(hf), timers);
+}
+
+// The ferrite core: ten outlines one pixel apart from the first to the last, and the black
+// front sheet, at their pixels.
+void TestTransHF::coreGeometry() {
+    Driver driver;
+    TransHF& hf = openTransHF(driver);
+    std::vector<QRectF> outlines;
+    std::vector<QRectF> sheet;
+    for (const PageOp& op : hf.page().ops()) {
+        if (op.kind == PageOp::Kind::Box)
+            outlines.push_back(op.rect);
+        else if (op.kind == PageOp::Kind::FilledBox)
+            sheet.push_back(op.rect);
+    }
+    QCOMPARE(outlines.size(), size_t(30));
+    for (int pass = 0; pass < 10; ++pass) {
+        const double x = 400 + pass, y = 110 + pass;
+        QCOMPARE(outlines[size_t(3 * pass)], QRectF(QPointF(x, y), QPointF(x + 60, y + 60)));
+        QCOMPARE(outlines[size_t(3 * pass + 1)],
+                 QRectF(QPointF(x + 90, y), QPointF(x + 150, y + 60)));
+        QCOMPARE(outlines[size_t(3 * pass + 2)],
+                 QRectF(QPointF(x - 15, y - 15), QPointF(x + 165, y + 75)));
+    }
+    const std::vector<QRectF> front{
+        QRectF(QPointF(386, 96), QPointF(564, 110)), QRectF(QPointF(386, 170), QPointF(564, 184)),
+        QRectF(QPointF(386, 96), QPointF(400, 184)), QRectF(QPointF(461, 96), QPointF(490, 184)),
+        QRectF(QPointF(551, 96), QPointF(564, 184))};
+    QCOMPARE(sheet, front);
+    QCOMPARE(driver.program().origineX, 410.0);
+    QCOMPARE(driver.program().origineY, 120.0);
+}
+
+// Left with "Retourner" after `leaveAt` ms and opened again `reopenAfter` ms later: the page
+// starts afresh and runs one sequence, each step once and in order, two seconds apart.
+void TestTransHF::reopeningRunsOneSequence_data() {
+    QTest::addColumn<qint64>("leaveAt");
+    QTest::addColumn<qint64>("reopenAfter");
+    QTest::addRow("reopened while the flux is pending") << qint64(3000) << qint64(0);
+    QTest::addRow("reopened 1 ms before a step") << qint64(2000) << qint64(1999);
+    QTest::addRow("reopened at the instant of a step") << qint64(500) << qint64(1500);
+    QTest::addRow("reopened just before the texts") << qint64(7000) << qint64(500);
+    QTest::addRow("left after 2 s, reopened 8 s later") << qint64(2000) << qint64(8000);
+}
+
+void TestTransHF::reopeningRunsOneSequence() {
+    QFETCH(qint64, leaveAt);
+    QFETCH(qint64, reopenAfter);
+    Driver driver;
+    TransHF& hf = openTransHF(driver);
+    driver.advance(leaveAt);
+    QVERIFY(driver.click(transHF, QStringLiteral("Annuler")));
+    driver.advance(reopenAfter);
+    QVERIFY(driver.chooseMenu(transHFMenu));
+    QCOMPARE(pageSummary(hf.page()), expectedSummary(0));
+    QCOMPARE(enabledTimers(hf), QStringLiteral("1000"));
+    for (int step = 1; step <= 4; ++step) {
+        driver.advance(1999);
+        QCOMPARE(pageSummary(hf.page()), expectedSummary(step - 1));
+        driver.advance(1);
+        QCOMPARE(pageSummary(hf.page()), expectedSummary(step));
+    }
+    driver.advance(10000);
+    QCOMPARE(pageSummary(hf.page()), expectedSummary(4));
+    QCOMPARE(enabledTimers(hf), QStringLiteral("0000"));
+}
+
+// "Retourner" leaves the steps to come as they are: they draw on the hidden page, and on no
+// other window.
+void TestTransHF::ticksAfterRetournerDrawOnlyOnTheHiddenPage() {
+    Driver driver;
+    TransHF& hf = openTransHF(driver);
+    driver.advance(1000);
+    QVERIFY(driver.click(transHF, QStringLiteral("Annuler")));
+    QCOMPARE(enabledTimers(hf), QStringLiteral("1000"));
+    QVERIFY(driver.chooseMenu({bar::filtre, QStringLiteral("Condensateur de filtrage")}));
+    const std::vector<PageOp> condo = driver.pageOps(QStringLiteral("Condo"));
+    const std::vector<PageOp> menu = driver.pageOps(QStringLiteral("Menu"));
+    QVERIFY(!condo.empty());
+
+    driver.advance(8000);
+    QVERIFY(!hf.isVisible());
+    QCOMPARE(pageSummary(hf.page()), expectedSummary(4));
+    QCOMPARE(enabledTimers(hf), QStringLiteral("0000"));
+    QCOMPARE(driver.pageOps(QStringLiteral("Condo")).size(), condo.size());
+    QCOMPARE(driver.pageOps(QStringLiteral("Menu")).size(), menu.size());
+    QVERIFY(!driver.program().isLoaded(WindowId::Result));
+    QVERIFY(!driver.program().isLoaded(WindowId::Exemple));
+    QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
+}
+
+// "Convention" shows the mains transformer window's convention page, with the keyboard focus
+// left on this window's "Retourner".
+void TestTransHF::conventionPage() {
+    Driver driver;
+    SeenPage fromTransfo;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu({bar::transformateur, QStringLiteral("Pour alimentation linéaire")}));
+    driver.answer(recordPage(fromTransfo));
+    QVERIFY(driver.click(QStringLiteral("Transfo"), QStringLiteral("BPConvention")));
+    QVERIFY(driver.click(QStringLiteral("Transfo"), QStringLiteral("Annuler")));
+
+    QVERIFY(driver.chooseMenu(transHFMenu));
+    TransHF& hf = driver.program().get<TransHF>();
+    hf.ui().BPExemple->setFocus();
+    SeenPage fromHF;
+    driver.answer(recordPage(fromHF));
+    QVERIFY(driver.click(transHF, QStringLiteral("BPConvention")));
+    QCOMPARE(focusOf(hf), hf.annuler());
+    QCOMPARE(fromHF.caption, QStringLiteral("Convention utilisée pour les transformateurs"));
+    QCOMPARE(fromHF.visiblePictures, QStringList{QStringLiteral("ImageConvention")});
+    QCOMPARE(fromHF.lines, fromTransfo.lines);
+    QCOMPARE(fromHF.caption, fromTransfo.caption);
+    QCOMPARE(fromHF.visiblePictures, fromTransfo.visiblePictures);
+    QCOMPARE(pageSummary(hf.page()), expectedSummary(0));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
 }
 

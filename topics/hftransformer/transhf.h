@@ -10,6 +10,7 @@
 
 namespace volterna {
 
+class PrincipleAnimation;
 class Timer;
 
 class TransHF : public TopicWindow {
@@ -21,7 +22,8 @@ public:
     Ui::TransHF& ui() { return m_ui; }
 
     // "Pour alimentation à découpage": the principle of the HF transformer, drawn in four
-    // steps by the four timers, two seconds apart.
+    // steps by the four timers, two seconds apart; the window is shown and takes the keyboard.
+    // "Retourner" leaves the timers running: a step still pending draws on the hidden page.
     void principeHF();
 
     // The page on the interest of a high working frequency, shown on the results window
@@ -30,6 +32,8 @@ public:
 
     // "Intérêt": the page on the interest of a high working frequency.
     void showInterest();
+    // "Convention": the winding convention page of the mains transformer window.
+    void showConvention();
     // "Exemple": the flyback design notes window, this window disabled until it is left.
     void showExample();
 
@@ -39,6 +43,7 @@ public:
 private:
     Ui::TransHF m_ui;
     std::array<Timer*, 4> m_timers{};
+    PrincipleAnimation* m_animation = nullptr;
 };
 
 }  // namespace volterna
