@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -46,6 +47,8 @@ struct SeenPage {
     QString caption;
     QStringList lines;
     double firstLineY = -1;
+    double rightmost = 0;  // the right end of the longest printed run
+    int clientWidth = 0;
     QStringList visiblePictures;
 };
 
@@ -57,6 +60,9 @@ Driver::Answer recordPage(SeenPage& seen) {
             const std::vector<PrintedLine> printed = w.page().printedLines();
             if (!printed.empty())
                 seen.firstLineY = printed.front().y;
+            for (const PageOp& op : w.page().ops())
+                seen.rightmost = std::max(seen.rightmost, op.p1.x() + op.textWidth);
+            seen.clientWidth = w.clientSize().width();
             for (Picture* p : w.findChildren<Picture*>())
                 if (p->isVisible())
                     seen.visiblePictures << p->objectName();
@@ -301,6 +307,21 @@ void TestTransHF::coreGeometry() {
     QCOMPARE(sheet, front);
     QCOMPARE(driver.program().origineX, 410.0);
     QCOMPARE(driver.program().origineY, 120.0);
+
+    // The closing texts stand beside the core, left of its outer outline, and below it.
+    driver.advance(8000);
+    const QRectF core(QPointF(385, 95), QPointF(574, 194));
+    int beside = 0;
+    for (const PageOp& op : hf.page().ops()) {
+        if (op.kind != PageOp::Kind::Text || op.p1.x() >= core.left())
+            continue;
+        const QRectF run(op.p1, QSizeF(op.textWidth, 1));
+        if (run.top() >= core.top() - 13 && run.top() <= core.bottom()) {
+            ++beside;
+            QVERIFY2(run.right() < core.left(), qPrintable(op.text));
+        }
+    }
+    QCOMPARE(beside, 5);
 }
 
 // Left with "Retourner" after `leaveAt` ms and opened again `reopenAfter` ms later: the page
@@ -417,6 +438,7 @@ void TestTransHF::interestPage() {
     QCOMPARE(seen.caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
     QCOMPARE(seen.lines, linesOf(transfoHFText()));
     QCOMPARE(seen.firstLineY, 0.0);
+    QVERIFY(seen.rightmost <= seen.clientWidth);
     QVERIFY(seen.visiblePictures.isEmpty());
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
