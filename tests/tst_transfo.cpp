@@ -9,7 +9,6 @@
 #include <QTextEdit>
 
 #include "shell/program.h"
-#include "shell/result.h"
 #include "shell/scheduler.h"
 #include "shell/twips.h"
 #include "shell/window.h"
@@ -160,7 +159,6 @@ QStringList texts(const std::vector<PrintedLine>& lines) {
 class TestTransfo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void cleanup();
 
     void windowDesign_data();
@@ -177,10 +175,6 @@ private slots:
     void conventionFromTheHFWindow();
     void examplePage();
 };
-
-void TestTransfo::initTestCase() {
-    qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
-}
 
 void TestTransfo::cleanup() {
     for (QWidget* w : Driver::liveTopLevels())

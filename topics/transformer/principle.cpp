@@ -135,9 +135,12 @@ PrincipleLook mainsPrincipleLook() {
                                     "acier au silicium ou en acier à grains orientés.")),
     });
     look.conclusionText = printText({
-        indented(10,
-                 QStringLiteral("L'enroulement primaire (n1 spires), soumis à une tension   V1")),
-        indented(5, QStringLiteral("alternative, crée un flux alternatif qui induit")),
+        indented(10, QStringLiteral(
+                         "L'enroulement primaire (n1 spires), relié à une source de tension   V1")),
+        indented(
+            5,
+            QStringLiteral(
+                "alternative, crée un flux alternatif qui induit dans l'enroulement secondaire")),
         QStringLiteral("     (n2 spires) une F.E.M.  V2 = V1 ") + x + QStringLiteral(" n2 / n1."),
         QStringLiteral("          La puissance  V1 ") + x +
             QStringLiteral(" i1  est transmise avec un très bon rendement:"),
