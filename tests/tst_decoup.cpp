@@ -314,7 +314,7 @@ void TestDecoup::conventionPage() {
     QStringList text;
     for (const PrintedLine& l : seen.lines)
         text << l.text;
-    const QStringList expected = conventionText().split(QStringLiteral("\r\n"));
+    const QStringList expected = decoupConventionText().split(QStringLiteral("\r\n"));
     QCOMPARE(text.mid(0, expected.size()), expected);
     // The text starts at 150 pixels, below the figure.
     QCOMPARE(seen.lines.front().y, 150.0);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "topics/switching/switchingtexts.h"
+#include "topics/transformer/transfocalc.h"
 
 using namespace volterna;
 
@@ -170,7 +171,7 @@ void TestSwitchingTexts::conventionPage() {
         sp(10) + "Les bornes homologues sont définies par les sens de bobinage",
         sp(10) + "des enroulements primaires et secondaires.",
     };
-    QCOMPARE(conventionText().split(QStringLiteral("\r\n")), expected);
+    QCOMPARE(decoupConventionText().split(QStringLiteral("\r\n")), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSwitchingTexts)

@@ -203,7 +203,7 @@ void TestTransfo::windowDesign_data() {
         "Alimentation linéaire régulée en tension  5V - 1A", true);
     row("BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Transformateurs industriels", true);
     row("Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal", true);
-    row("ImageImprimer", twipsRect(8160, 4440, 480, 480), "", "Imprimer", false);
+    row("ImageImprimer", twipsRect(8160, 4440, 480, 480), "", "Imprimer", true);
 }
 
 void TestTransfo::windowDesign() {

@@ -5,6 +5,7 @@
 #include "surface/page.h"
 #include "topics/hftransformer/transhf.h"
 #include "topics/switching/fly.h"
+#include "topics/transformer/transfocalc.h"
 
 namespace volterna {
 
@@ -42,7 +43,7 @@ void Decoup::showConvention() {
     result.ui().ImageConvention->setVisible(true);
     result.setWindowTitle(conventionCaption());
     result.page().setCurrentY(conventionTextTop);
-    result.page().print(conventionText());
+    result.page().print(decoupConventionText());
     program.showModal(WindowId::Result);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "topics/transformer/transfocalc.h"
+
 namespace volterna {
 
 namespace {
@@ -92,22 +94,8 @@ QString decoupPageText() {
     });
 }
 
-QString conventionCaption() {
-    return QStringLiteral("Convention utilisée pour les transformateurs");
-}
-
-QString conventionText() {
-    return joined({
-        spaces(10) + QStringLiteral("Le repère (cercle noir) indique les bornes homologues du "
-                                    "transformateur:"),
-        spaces(10) + QStringLiteral("lorsque la tension  Ve  est positive, le courant  ie  est "
-                                    "rentrant,"),
-        spaces(10) + QStringLiteral("le courant  is  est sortant, la tension  Vs  est positive."),
-        QString(),
-        QString(),
-        spaces(10) + QStringLiteral("Les bornes homologues sont définies par les sens de bobinage"),
-        spaces(10) + QStringLiteral("des enroulements primaires et secondaires."),
-    });
+QString decoupConventionText() {
+    return joined(conventionLines());
 }
 
 QString converterCaption(Converter converter) {

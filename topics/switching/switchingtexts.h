@@ -21,9 +21,9 @@ QString decoupPageCaption();
 // "réseau" left of each diagram and the block labels under their blocks. Lines joined by CR LF.
 QString decoupPageText();
 
-// The winding convention page on the results window, printed from y = 150 below the figure.
-QString conventionCaption();
-QString conventionText();
+// The winding convention page on the results window (the transformer's convention, with its
+// caption), printed from y = 150 below the figure.
+QString decoupConventionText();
 // Where the convention text starts on the results window, in pixels.
 inline constexpr double conventionTextTop = 150;
 

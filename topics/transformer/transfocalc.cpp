@@ -195,22 +195,23 @@ QString conventionCaption() {
     return QStringLiteral("Convention utilisée pour les transformateurs");
 }
 
+QStringList conventionLines() {
+    return {
+        QStringLiteral("          Le repère (cercle noir) indique les bornes homologues du "
+                       "transformateur:"),
+        QStringLiteral("          lorsque la tension  Ve  est positive, le courant  ie  est "
+                       "rentrant,"),
+        QStringLiteral("          le courant  is  est sortant, la tension  Vs  est positive."),
+        QString(),
+        QString(),
+        QStringLiteral("          Les bornes homologues sont définies par les sens de bobinage"),
+        QStringLiteral("          des enroulements primaires et secondaires."),
+    };
+}
+
 QString conventionText() {
     // Nine line breaks first bring the text below the picture at the top of the window.
-    return QStringLiteral("\r\n").repeated(9) +
-           printText({
-               QStringLiteral("          Le repère (cercle noir) indique les bornes homologues du "
-                              "transformateur:"),
-               QStringLiteral("          lorsque la tension  Ve  est positive, le courant  ie  est "
-                              "rentrant,"),
-               QStringLiteral("          le courant  is  est sortant, la tension  Vs  est "
-                              "positive."),
-               QString(),
-               QString(),
-               QStringLiteral("          Les bornes homologues sont définies par les sens de "
-                              "bobinage"),
-               QStringLiteral("          des enroulements primaires et secondaires."),
-           });
+    return QStringLiteral("\r\n").repeated(9) + printText(conventionLines());
 }
 
 QString transfoExampleText() {

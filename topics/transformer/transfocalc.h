@@ -48,7 +48,10 @@ QString determinationCaption();
 QString determinationText();
 QString choiceCaption();
 QString choiceText();
+// The winding convention, shared with the switching supply window: its caption, its lines, and
+// the page of the transformer windows (nine line breaks bring the text below the figure).
 QString conventionCaption();
+QStringList conventionLines();
 QString conventionText();
 QString transfoExampleText();
 
