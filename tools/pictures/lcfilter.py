@@ -76,19 +76,21 @@ def filtre():
     s = Svg(173, 160, "Tensions Vt, V, Vl et Vr du filtre L-C")
     x0, x_end = 24.5, 169.0
     span = 40.0                              # two mains periods
-    amp = 27.0                               # peak of Vt in pixels
+    amp = 23.0                               # peak of Vt in pixels
 
     def X(t):
         return x0 + (x_end - 8 - x0) * t / span
 
-    # (name, subscript, function, zero line, top of the panel)
+    # (name, subscript, function, zero line): each oscillogram stands clear of
+    # the next one, Vt from +amp to -amp, V from 0 to +amp, Vl from
+    # -0.64 amp to +0.36 amp, Vr at 0.64 amp
     panels = [
-        ("V", "t", vt, 20.5),
-        ("V", "", v_bridge, 70.5),
-        ("V", "l", v_inductor, 106.5),
-        ("V", "r", v_output, 148.5),
+        ("V", "t", vt, 30.5),
+        ("V", "", v_bridge, 82.5),
+        ("V", "l", v_inductor, 104.5),
+        ("V", "r", v_output, 144.5),
     ]
-    top, bottom = 3, 152
+    top, bottom = 4, 148
 
     s.comment("the same instants on the four oscillograms: half periods of Vt")
     for t in (10.0, 20.0, 30.0):
@@ -107,7 +109,7 @@ def filtre():
         time_axis(s, x0, x_end, axis, i == len(panels) - 1)
         s.wire(*[(X(t), axis - amp * fn(t)) for t in ts], color=BLUE, width=1.5)
         peak = max(fn(t) for t in ts)
-        s.label(x0 - 3, axis - amp * peak / 2 + 4, name, sub, anchor="end")
+        s.label(x0 - 4, axis - amp * peak / 2 + 4, name, sub, anchor="end")
     return s
 
 
@@ -147,14 +149,14 @@ def courbe_inductance():
     s.comment("IL: the mean of iL, a constant level")
     y_mean = axis - unit * IL_MEAN
     s.wire((x0, y_mean), (X(span), y_mean), color=RED, width=1.5)
-    s.label(X(span) + 1, y_mean - 3, "I", "L", color=RED, anchor="end")
+    s.label(x0 + 5, y_mean - 6, "I", "L", color=RED)
 
     s.comment("iL~: the alternating part, a sine about zero; crest %.2f IL"
               % IL_RIPPLE)
     s.wire(*[(X(t), axis - unit * il_ripple(t)) for t in ts], color=RED,
            width=1.5)
-    s.label(X(span) + 1, axis - unit * IL_RIPPLE - 3, "i", "L~", color=RED,
-            anchor="end")
+    # between two crests, where the sine runs below the axis
+    s.label(X(10), axis - 5, "i", "L~", color=RED, anchor="middle")
     return s
 
 
