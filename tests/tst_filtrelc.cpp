@@ -3,6 +3,8 @@
 // as a screen reader reads them, the fundamentals page and the example.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "support/driver.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
+#include "surface/pageview.h"
 #include "topics/filter/filtrelc.h"
 
 using namespace volterna;
@@ -42,6 +45,7 @@ struct Seen {
     QString selected;
     QString text;  // the prompt or message text
     std::vector<PrintedLine> lines;
+    QStringList spoken;  // the page as assistive technologies read it, line by line
     QString checkedOption;
     bool entryVisible = false;
     QSize client;
@@ -82,6 +86,9 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
                 if (picture->isVisible())
                     s.pictures << picture->objectName();
             s.lines = w.page().printedLines();
+            if (QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.pageView()))
+                if (QAccessibleTextInterface* text = view->textInterface())
+                    s.spoken = text->text(0, text->characterCount()).split(u'\n');
             s.client = w.clientSize();
             seen << s;
         },
@@ -474,7 +481,7 @@ void TestFiltreLC::calculatorRuns() {
     }
     const Seen& result = seen.last();
     QCOMPARE(result.caption, QStringLiteral("Résultats des calculs du filtre  L - C"));
-    const QStringList read = texts(result.lines);
+    const QStringList& read = result.spoken;
     QCOMPARE(read.size(), 15);
     QCOMPARE(read[0], results[0]);
     // Vr(moy), L(crit), L and C on the lines their statements print them.
