@@ -293,9 +293,9 @@ QString inductorPageText() {
                              QStringLiteral(" .")),
             indented(10, QStringLiteral("Remarque: l'inductance critique est d'autant plus grande "
                                         "que la résistance de charge  R  est élevée.")),
-            indented(10,
-                     QStringLiteral("En pratique, on choisit  L  égale à 2 ou 3 fois l'inductance "
-                                    "critique calculée pour la plus grande")),
+            indented(10, QStringLiteral(
+                             "En pratique, on choisit  L  égale à environ 2 à 3 fois l'inductance "
+                             "critique calculée pour la plus grande")),
             indented(5, QStringLiteral("résistance de charge, c'est-à-dire pour le plus petit "
                                        "courant  IL .")),
         });
