@@ -83,7 +83,7 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
                 if (option->isChecked())
                     s.checkedOption = option->objectName();
             for (auto* picture : w.findChildren<Picture*>())
-                if (picture->isVisible())
+                if (picture->isVisible() && picture->objectName() != u"ImageImprimer")
                     s.pictures << picture->objectName();
             s.lines = w.page().printedLines();
             if (QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.pageView()))
@@ -204,7 +204,7 @@ void TestFiltreLC::windowDesign_data() {
     QTest::addRow("ImageFiltre") << "ImageFiltre" << twipsRect(6000, 0, 2595, 2400) << ""
                                  << "Oscillogrammes" << true;
     QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(2280, 5040, 480, 480) << ""
-                                   << "Imprimer" << false;
+                                   << "Imprimer" << true;
     QTest::addRow("ImageCourbeInductance")
         << "ImageCourbeInductance" << twipsRect(6360, 840, 2400, 1500) << ""
         << "" << false;
@@ -219,12 +219,12 @@ void TestFiltreLC::windowDesign() {
     QFETCH(QString, tooltip);
     QFETCH(bool, visible);
     Driver driver;
-    // At design the three pictures are hidden.
+    // At design the three pictures are hidden; the print picture stands on every page window.
     FiltreLC& lc = driver.program().get<FiltreLC>();
     QCOMPARE(lc.windowTitle(), QStringLiteral("Filtre"));
     QWidget* control = lc.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->isVisibleTo(&lc), !name.startsWith(u"Image"));
+    QCOMPARE(control->isVisibleTo(&lc), !name.startsWith(u"Image") || name == u"ImageImprimer");
 
     openLc(driver);
     QCOMPARE(lc.clientSize(), twipsSize(8970, 5685));
