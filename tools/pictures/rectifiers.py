@@ -13,7 +13,6 @@ Files written:
     ImageCourbeMono.svg    oscillograms Vt, Vr, Vd, i of the half-wave rectifier
     ImageCoubeGraetz.svg   oscillograms Vt, Vr, Vd, iR, i, iD of the bridge
     ImageCourbeMilieu.svg  oscillograms Va, Vb, Vr, Vd, iR, iD of the centre tap
-    ImageOscillo.svg       the small picture that reveals the oscillograms
     BPTexte.svg            the picture of the button that writes the diode stresses
 
 The oscillograms are computed from the ideal circuits (diode threshold
@@ -312,30 +311,6 @@ def courbe_milieu():
 # Small pictures
 # ---------------------------------------------------------------------------
 
-def oscillo():
-    """32 x 32: the screen of an oscilloscope showing a sine and its
-    full-wave rectified form."""
-    s = Svg(32, 32, "Oscillogrammes")
-    s.add('<rect x="1.5" y="3.5" width="29" height="25" rx="2" fill="#404040" '
-          'stroke="%s" stroke-width="1"/>' % BLACK)
-    s.add('<rect x="3.5" y="5.5" width="25" height="21" fill="#0c2a18" '
-          'stroke="#707070" stroke-width="1"/>')
-    for x in (9.5, 16, 22.5):
-        s.add('<line x1="%s" y1="6" x2="%s" y2="26" stroke="#2f6b45" '
-              'stroke-width="0.6"/>' % (f(x), f(x)))
-    for y in (11, 16, 21):
-        s.add('<line x1="4" y1="%s" x2="28" y2="%s" stroke="#2f6b45" '
-              'stroke-width="0.6"/>' % (f(y), f(y)))
-    n = 60
-    sine_pts = [(4 + 24 * i / n, 12 - 4.5 * math.sin(2 * math.pi * 2 * i / n))
-                for i in range(n + 1)]
-    rect_pts = [(4 + 24 * i / n, 24 - 5 * abs(math.sin(2 * math.pi * 2 * i / n)))
-                for i in range(n + 1)]
-    s.wire(*sine_pts, color="#8fb4ff", width=1.2)
-    s.wire(*rect_pts, color="#ff7a7a", width=1.2)
-    return s
-
-
 def bp_texte():
     """28 x 28 (the button's picture): a sheet of text with a diode on it."""
     s = Svg(28, 28, "Choix du redresseur")
@@ -358,7 +333,6 @@ PICTURES = {
     "ImageCourbeMono.svg": courbe_mono,
     "ImageCoubeGraetz.svg": courbe_graetz,
     "ImageCourbeMilieu.svg": courbe_milieu,
-    "ImageOscillo.svg": oscillo,
     "BPTexte.svg": bp_texte,
 }
 
