@@ -1,8 +1,10 @@
 #include "shell/window.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -144,6 +146,15 @@ void Window::showEvent(QShowEvent* event) {
         m_placed = true;
         centre();
     }
+}
+
+void Window::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // The topic windows stay loaded while hidden: a hidden window gives back the image it is
+    // painted into (a full window of pixels each), which is made again when it is next shown.
+    if (isWindow() && !event->spontaneous())
+        if (QBackingStore* store = backingStore())
+            store->resize(QSize());
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
