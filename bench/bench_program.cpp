@@ -59,7 +59,7 @@ int startup(BenchApp& app) {
                 {QStringLiteral("tick"), QString::number(app.lastPaintDone() - tickStarted)});
             QTimer::singleShot(0, &app, [] {
                 emitRecord({QStringLiteral("peak"), QString::number(statusKiB("VmHWM"))});
-                QApplication::quit();
+                QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
             });
         }
     });
@@ -124,7 +124,8 @@ int latency(BenchApp& app, int repetitions) {
     explorer.discover([&] {
         paths = coveringPaths(explorer.discoveries());
         QTextStream(stderr) << explorer.discoveries().size() << " actions, " << paths.size()
-                            << " paths\n";
+                            << " paths, discovered in " << (monotonicNs() - spawnNs()) / 1000000
+                            << " ms\n";
         loop(
             int(paths.size()),
             [&](int p, std::function<void()> next) {
@@ -142,7 +143,9 @@ int latency(BenchApp& app, int repetitions) {
                 for (auto& [label, s] : samples)
                     emitStats(QStringLiteral("latency"), {platform(), label}, s);
                 emitDiscovery(explorer);
-                QApplication::quit();
+                QTextStream(stderr)
+                    << "measured in " << (monotonicNs() - spawnNs()) / 1000000 << " ms\n";
+                QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
             });
     });
     return app.exec();
@@ -184,7 +187,7 @@ int paint(BenchApp& app, int repetitions) {
             },
             [&] {
                 emitDiscovery(explorer);
-                QApplication::quit();
+                QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
             });
     });
     return app.exec();
@@ -262,7 +265,7 @@ int memory(BenchApp& app, int cycles) {
             [&, list, rounds] {
                 emitAlive(QStringLiteral("end"), alive(), rounds * int(list->size()));
                 emitDiscovery(explorer);
-                QApplication::quit();
+                QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
             });
     });
     return app.exec();
