@@ -1,9 +1,11 @@
 #include "shell/picture.h"
 
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -24,6 +26,41 @@ QSvgRenderer* rendererFor(const QString& path) {
     }
     cache.insert(path, renderer);
     return renderer;
+}
+
+// Draws a picture. Most pictures are a few lines and draw in well under a millisecond; the
+// detailed ones (photographs, dense oscillograms) take several. A picture found slow on screen
+// keeps its rendered pixels (for its size and device pixel ratio) while it is shown and copies them
+// on later paints; the others keep no pixels. Printing and export (other paint
+// engines) and transformed painters always get the vector drawing.
+void drawPicture(QPainter& painter, QSvgRenderer& renderer, const QRectF& target, bool& slow,
+                 QPixmap& rendered) {
+    constexpr qint64 slowNs = 1'000'000;
+    const QTransform t = painter.deviceTransform();
+    const bool plainScale = t.type() <= QTransform::TxScale && qFuzzyCompare(t.m11(), t.m22());
+    const bool screen = painter.paintEngine()->type() == QPaintEngine::Raster && plainScale;
+    if (!screen || !slow) {
+        QElapsedTimer clock;
+        clock.start();
+        renderer.render(&painter, target);
+        if (screen && clock.nsecsElapsed() > slowNs)
+            slow = true;
+        return;
+    }
+    const qreal scale = t.m11();
+    const QSize pixels = (target.size() * scale).toSize();
+    if (pixels.isEmpty())
+        return;
+    if (rendered.size() != pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        renderer.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        imagePainter.end();
+        rendered = QPixmap::fromImage(std::move(image));
+    }
+    rendered.setDevicePixelRatio(scale);
+    painter.drawPixmap(target.topLeft(), rendered);
 }
 
 // To assistive technologies a picture is a graphic named by its tooltip.
@@ -48,6 +85,8 @@ Picture::~Picture() = default;
 
 void Picture::setPicture(const QString& name) {
     m_picture = name;
+    m_slow = false;
+    m_rendered = QPixmap();
     update();
 }
 
@@ -74,7 +113,13 @@ void Picture::paintEvent(QPaintEvent*) {
     const QString path = resourcePath();
     if (!path.isEmpty())
         if (QSvgRenderer* renderer = rendererFor(path))
-            renderer->render(&painter, target);
+            drawPicture(painter, *renderer, target, m_slow, m_rendered);
+}
+
+void Picture::hideEvent(QHideEvent* event) {
+    // A hidden window keeps no pixels: they are rendered again when it is next shown.
+    m_rendered = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {

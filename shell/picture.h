@@ -4,6 +4,7 @@
 // ":/pictures/ImageCourbe.svg") unless its `picture` property names another one. A picture may
 // have a single border and may be clicked.
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -33,10 +34,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString m_picture;
     bool m_border = false;
+    // A picture slow to draw keeps its rendered pixels while it is shown.
+    bool m_slow = false;
+    QPixmap m_rendered;
 };
 
 }  // namespace volterna
