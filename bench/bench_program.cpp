@@ -43,7 +43,14 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 int startup(BenchApp& app) {
     Scheduler::instance().useVirtualClock();
+    const bool phases = qEnvironmentVariableIsSet("VOLTERNA_BENCH_PHASES");
+    auto phase = [phases](const char* what) {
+        if (phases)
+            QTextStream(stderr) << what << ' ' << (monotonicNs() - spawnNs()) / 1000 << " us\n";
+    };
+    phase("application");
     Program program;
+    phase("program");
     std::int64_t tickStarted = -1;
     bool menuPainted = false;
     QObject::connect(&app, &BenchApp::windowPainted, &app, [&](QWidget* w) {
@@ -64,6 +71,7 @@ int startup(BenchApp& app) {
         }
     });
     program.start();
+    phase("splash loaded and shown");
     return app.exec();
 }
 
