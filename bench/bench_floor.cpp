@@ -2,10 +2,13 @@
 //   bench_floor start  shows one dialog of the splash window's size and ends after its first
 //                      paint: prints the time from the process's start to that paint and the
 //                      peak resident memory.
+//   bench_floor text   the same dialog with one line of text: what drawing the first text costs
+//                      (the font configuration is read then)
 //   bench_floor click  a button on such a dialog shows a second bare dialog: the time from the
 //                      click to that dialog painted, 200 times (p50, p99).
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -19,9 +22,11 @@ namespace {
 // The splash window's client area: 5820 x 4515 twips.
 const QSize splashSize(388, 301);
 
-int start(BenchApp& app) {
+int start(BenchApp& app, bool withText) {
     QDialog dialog;
     dialog.setFixedSize(splashSize);
+    if (withText)
+        (new QLabel(QStringLiteral("Volterna"), &dialog))->move(10, 10);
     QObject::connect(&app, &BenchApp::windowPainted, &app, [&](QWidget* w) {
         if (w != &dialog)
             return;
@@ -90,5 +95,5 @@ int main(int argc, char* argv[]) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("start");
     if (mode == QLatin1String("click"))
         return click(app, argc > 2 ? atoi(argv[2]) : 200);
-    return start(app);
+    return start(app, mode == QLatin1String("text"));
 }

@@ -130,9 +130,12 @@ int main(int argc, char* argv[]) {
 
     for (const QString& platform : platforms) {
         QTextStream(stderr) << "start-up on " << platform << "...\n";
-        std::vector<double> floorStart, splash, tick, floorRss, programRss;
+        std::vector<double> floorStart, floorText, splash, tick, floorRss, programRss;
         for (int i = 0; i < startups; ++i) {
             const Records f = run(QStringLiteral("bench_floor"), {"start"}, platform);
+            const Records t = run(QStringLiteral("bench_floor"), {"text"}, platform);
+            collect(t);
+            floorText.push_back(field(t, "start") / 1e6);
             const Records p = run(QStringLiteral("bench_program"), {"startup"}, platform);
             collect(f);
             collect(p);
@@ -143,8 +146,11 @@ int main(int argc, char* argv[]) {
             programRss.push_back(field(p, "peak") / 1024);
         }
         const Spread fs = spread(floorStart), sp = spread(splash), tk = spread(tick);
+        const Spread ft = spread(floorText);
         startRows.push_back({platform + ": floor, start to first paint", ms(fs.p50), ms(fs.min),
                              ms(fs.max), "1.00x", ""});
+        startRows.push_back({platform + ": floor with one line of text (for comparison)",
+                             ms(ft.p50), ms(ft.min), ms(ft.max), ratio(ft.p50, fs.p50), ""});
         startRows.push_back({platform + ": splash Debut, start to first paint", ms(sp.p50),
                              ms(sp.min), ms(sp.max), ratio(sp.p50, fs.p50),
                              "<= 1.5x " + verdict(sp.p50 <= 1.5 * fs.p50)});
