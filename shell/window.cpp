@@ -152,9 +152,10 @@ void Window::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     // The topic windows stay loaded while hidden: a hidden window gives back the image it is
     // painted into (a full window of pixels each), which is made again when it is next shown.
+    // (One pixel, not an empty size: the X11 backing store cannot be made empty.)
     if (isWindow() && !event->spontaneous())
         if (QBackingStore* store = backingStore())
-            store->resize(QSize());
+            store->resize(QSize(1, 1));
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
