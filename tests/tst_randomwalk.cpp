@@ -183,7 +183,7 @@ public:
 
     void run() {
         startProgram();
-        QTimer::singleShot(0, [this] { step(); });
+        QTimer::singleShot(0, &m_context, [this] { step(); });
         m_loop.exec();
         m_driver.reset();
     }
@@ -247,7 +247,7 @@ private:
         // events); it only counts as the next step inside a modal window that action opened.
         Window* modal = activeModal();
         if (!m_frames.empty() && (!modal || modal == m_frames.back())) {
-            QTimer::singleShot(0, [this] { step(); });
+            QTimer::singleShot(0, &m_context, [this] { step(); });
             return;
         }
         if (m_finished)
@@ -268,7 +268,7 @@ private:
             ++m_windowsSeen[w->objectName()];
 
         // The next step is due first: when this action opens a modal window, it runs in there.
-        QTimer::singleShot(0, [this] { step(); });
+        QTimer::singleShot(0, &m_context, [this] { step(); });
         const std::vector<Group> groups = modal ? modalActions(modal) : modelessActions();
         int total = 0;
         for (const Group& g : groups)
@@ -314,7 +314,7 @@ private:
             m_loop.quit();
             return;
         }
-        QTimer::singleShot(0, [this] { step(); });
+        QTimer::singleShot(0, &m_context, [this] { step(); });
         for (const char* name : {"Annuler", "BPRetour", "BPOK", "OK"}) {
             auto* button = modal->findChild<QAbstractButton*>(QLatin1String(name));
             if (button && button->isVisible() && button->isEnabled()) {
@@ -524,6 +524,7 @@ private:
         return {};
     }
 
+    QObject m_context;  // the steps still due are dropped with the walk
     const quint64 m_seed;
     const int m_actions;
     std::mt19937_64 m_rng;
