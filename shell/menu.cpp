@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QShortcut>
 
 #include "shell/debut.h"
 #include "shell/program.h"
@@ -13,6 +14,7 @@
 #include "topics/filter/filtrelc.h"
 #include "topics/heatsink/dissip.h"
 #include "topics/hftransformer/transhf.h"
+#include "topics/linear/generalpages.h"
 #include "topics/linear/linear.h"
 #include "topics/rectifier/redress.h"
 #include "topics/switching/decoup.h"
@@ -39,19 +41,21 @@ void openWith(Program& program) {
 
 const MenuEntry menuEntries[] = {
     {"Alimentation", "Alimentation      ", "", nullptr},
-    {"Generalites", "Généralités", "Alimentation", nullptr},
+    {"Generalites", "Généralités", "Alimentation", showGeneralPage},
     {"Lineaire", "Alimentation linéaire", "Alimentation", openWith<Linear, &Linear::showPage>},
     {"Decoupage", "Alimentation à découpage", "Alimentation", openWith<Decoup, &Decoup::showPage>},
-    {"Comparative", "Etude comparative", "Alimentation", nullptr},
+    {"Comparative", "Etude comparative", "Alimentation", showComparisonPage},
     {"Transformateur", "Transformateur      ", "", nullptr},
-    {"Frequence", "Pour alimentation linéaire", "Transformateur", openWith<Transfo, &Transfo::principe>},
+    {"Frequence", "Pour alimentation linéaire", "Transformateur",
+     openWith<Transfo, &Transfo::principe>},
     {"HauteFrequence", "Pour alimentation à découpage", "Transformateur",
      openWith<TransHF, &TransHF::principeHF>},
     {"Redresseur", "Redresseur      ", "", nullptr},
     {"Simple", "Simple alternance", "Redresseur", openWith<Redress, &Redress::showHalfWave>},
     {"Double", "Double alternance", "Redresseur", nullptr},
     {"Graetz", "Par pont de Graetz", "Double", openWith<Redress, &Redress::showBridge>},
-    {"Milieu", "Par transformateur à point milieu", "Double", openWith<Redress, &Redress::showCentreTap>},
+    {"Milieu", "Par transformateur à point milieu", "Double",
+     openWith<Redress, &Redress::showCentreTap>},
     {"Filtre", "Filtre      ", "", nullptr},
     {"Condensateur", "Condensateur de filtrage", "Filtre", openWith<Condo, &Condo::showPage>},
     {"Lc", "Filtre  L - C", "Filtre", openWith<FiltreLC, &FiltreLC::showPage>},
@@ -77,6 +81,13 @@ Menu::Menu(QWidget* parent)
     m_bar->setObjectName(QStringLiteral("MenuBar"));
     m_bar->setNativeMenuBar(false);
     buildMenuBar();
+    // F10 opens the first menu of the bar, as on other desktop programs; Alt alone highlights
+    // the bar (the program's style allows it), and the arrows then move along it.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!m_bar->actions().isEmpty())
+            m_bar->setActiveAction(m_bar->actions().constFirst());
+    });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/volterna.svg")));
     finishDesign();
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
+#include "shell/buttonstyle.h"
 #include "shell/debut.h"
 #include "shell/exemple.h"
 #include "shell/menu.h"
@@ -69,8 +69,7 @@ private:
 // The look shared by all windows: light grey windows and buttons, black text, the pinned font.
 void applyLook() {
     installPinnedFonts();
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication::setStyle(new ButtonStyle);
     QPalette palette = QApplication::style()->standardPalette();
     const QColor grey(192, 192, 192);
     palette.setColor(QPalette::Window, grey);

@@ -1,5 +1,7 @@
 #include "shell/topicwindow.h"
 
+#include <QEvent>
+
 #include "shell/photo.h"
 #include "shell/program.h"
 
@@ -32,10 +34,21 @@ void TopicWindow::openFromMenu() {
 }
 
 void TopicWindow::openSubWindow(WindowId child) {
+    m_focusBeforeSubWindow = focusWidget();
     setEnabled(false);
     Window& sub = Program::instance().window(child);
     sub.show();
     sub.activateWindow();
+}
+
+void TopicWindow::changeEvent(QEvent* event) {
+    Window::changeEvent(event);
+    // Enabled again by the sub-window it opened: the focus goes back where the opening left it,
+    // so that Enter means what it meant before.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusBeforeSubWindow) {
+        m_focusBeforeSubWindow->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeSubWindow.clear();
+    }
 }
 
 void TopicWindow::showPhoto() {

@@ -4,6 +4,7 @@
 // was opened from and puts back what the opening set. Its picture button `BPIndustrie` shows
 // the photograph of industrial components of the topic.
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "shell/window.h"
@@ -26,7 +27,7 @@ public:
     void focusAnnuler();
 
     // Opens one of this window's sub-windows: this window is disabled until the sub-window's
-    // "Retourner" re-enables it.
+    // "Retourner" re-enables it, and then has the keyboard focus where it was left.
     void openSubWindow(WindowId child);
 
 protected:
@@ -38,6 +39,8 @@ protected:
     virtual void retourner();
     virtual void resetOnReturn() {}
 
+    void changeEvent(QEvent* event) override;
+
     // Prepares nothing more and opens the window by the navigation rule.
     void openFromMenu();
 
@@ -47,6 +50,8 @@ private:
     WindowId m_returnTo;
     QString m_photograph;
     QPushButton* m_annuler = nullptr;
+    // The focus when a sub-window was opened (disabling a window takes the focus from it).
+    QPointer<QWidget> m_focusBeforeSubWindow;
 };
 
 }  // namespace volterna

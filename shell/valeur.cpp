@@ -8,6 +8,12 @@ Valeur::Valeur(QWidget* parent)
     : Window({WindowId::Valeur, QStringLiteral(" "), 5550, 1965}, parent) {
     m_ui.setupUi(this);
     finishDesign();
+    // The prompts place their line breaks with runs of spaces, made for a font whose space is
+    // wider than the pinned font's: one more pixel per space carries the words after those runs
+    // to a new line, as meant, and leaves single spaces between words nearly as they are.
+    QFont font = m_ui.Texte->font();
+    font.setWordSpacing(1);
+    m_ui.Texte->setFont(font);
     connect(m_ui.OK, &QPushButton::clicked, this, &Valeur::ok);
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Valeur::cancel);
     m_ui.TexteValeur->setFocus();

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
+#include "shell/pageprint.h"
 #include "shell/picture.h"
 #include "shell/program.h"
 #include "shell/twips.h"
@@ -111,6 +112,7 @@ void Window::finishDesign() {
     for (Picture* picture : findChildren<Picture*>())
         if (picture->accessibleName().isEmpty())
             picture->setAccessibleName(picture->toolTip());
+    installPrinting(*this);
     centre();
 }
 

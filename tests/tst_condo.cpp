@@ -155,7 +155,7 @@ void TestCondo::windowDesign_data() {
         << "ImageCondensateur" << twipsRect(1320, 0, 2685, 2070) << ""
         << "Schéma du montage" << true;
     QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(2280, 5040, 480, 480) << ""
-                                   << "Imprimer" << false;
+                                   << "Imprimer" << true;
 }
 
 void TestCondo::windowDesign() {

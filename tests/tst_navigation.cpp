@@ -170,12 +170,12 @@ void TestNavigation::topicWindowOpensAndReturns_data() {
     QTest::addRow("TransHF") << QStringList{transformateur, "Pour alimentation à découpage"}
                              << "TransHF" << true;
     QTest::addRow("Redress simple")
-        << QStringList{redresseur, "Simple alternance"} << "Redress" << false;
+        << QStringList{redresseur, "Simple alternance"} << "Redress" << true;
     QTest::addRow("Redress Graetz")
-        << QStringList{redresseur, "Double alternance", "Par pont de Graetz"} << "Redress" << false;
+        << QStringList{redresseur, "Double alternance", "Par pont de Graetz"} << "Redress" << true;
     QTest::addRow("Redress milieu")
         << QStringList{redresseur, "Double alternance", "Par transformateur à point milieu"}
-        << "Redress" << false;
+        << "Redress" << true;
     QTest::addRow("Condo") << QStringList{filtre, "Condensateur de filtrage"} << "Condo" << true;
     QTest::addRow("FiltreLC") << QStringList{filtre, "Filtre  L - C"} << "FiltreLC" << true;
     QTest::addRow("Dissip") << QStringList{dissipateur} << "Dissip" << true;
@@ -258,6 +258,7 @@ void TestNavigation::subWindowReturnsToItsParent() {
     driver.passSplash();
     QVERIFY(driver.chooseMenu(path));
     auto* parentWindow = static_cast<TopicWindow*>(driver.window(parent));
+    parentWindow->focusAnnuler();
     parentWindow->openSubWindow(WindowId(child));
     const QString childName = windowName(WindowId(child));
     Window* sub = driver.window(childName);
@@ -273,7 +274,10 @@ void TestNavigation::subWindowReturnsToItsParent() {
     QVERIFY(!sub->isVisible());
     QVERIFY(parentWindow->isEnabled() && parentWindow->isVisible());
     QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());  // still inside the topic
-    QVERIFY(driver.click(parent, QStringLiteral("Annuler")));
+    // The focus is back on the parent's "Retourner": Enter goes back to the menu.
+    QCOMPARE(parentWindow->focusWidget(), parentWindow->annuler());
+    driver.key(parent, Qt::Key_Return);
+    QVERIFY(!parentWindow->isVisible());
     QVERIFY(driver.window(QStringLiteral("Menu"))->isEnabled());
 }
 

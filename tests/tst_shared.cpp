@@ -22,10 +22,11 @@ using namespace volterna;
 
 namespace {
 
+// The pictures a page shows; the print picture stands on every window with a page.
 QStringList visiblePictures(Window& w) {
     QStringList names;
     for (Picture* p : w.findChildren<Picture*>())
-        if (p->isVisible())
+        if (p->isVisible() && p->objectName() != u"ImageImprimer")
             names << p->objectName();
     names.sort();
     return names;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "shell/menu.h"
+#include "shell/picture.h"
 #include "shell/program.h"
 #include "shell/scheduler.h"
 #include "shell/window.h"
@@ -118,11 +119,19 @@ QWidget* Driver::control(const QString& windowName, const QString& controlName) 
 }
 
 bool Driver::click(const QString& windowName, const QString& controlName) {
-    auto* button = control<QAbstractButton>(windowName, controlName);
-    if (!button || !button->isVisible() || !button->isEnabled() || !button->window()->isEnabled())
+    QWidget* target = control(windowName, controlName);
+    if (!target || !target->isVisible() || !target->isEnabled() || !target->window()->isEnabled())
         return false;
-    button->click();
-    return true;
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->click();
+        return true;
+    }
+    // A picture that reacts to the mouse: clicked with the left button, as the student does.
+    if (qobject_cast<Picture*>(target)) {
+        QTest::mouseClick(target, Qt::LeftButton);
+        return true;
+    }
+    return false;
 }
 
 QStringList Driver::pageText(const QString& windowName) const {

@@ -47,7 +47,8 @@ public:
     T* control(const QString& windowName, const QString& controlName) const {
         return qobject_cast<T*>(control(windowName, controlName));
     }
-    // Clicks a button of a window (as the mouse does: only a visible, enabled button reacts).
+    // Clicks a button or a picture of a window (as the mouse does: only a visible, enabled
+    // control of an enabled window reacts).
     bool click(const QString& windowName, const QString& controlName);
     // What a window's page shows: its printed lines (text, with the position of each run) and
     // its drawing operations, in pixels. Empty when the window is not loaded.

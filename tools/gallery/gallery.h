@@ -29,6 +29,10 @@ public:
     // Saves the menu window with the sub-menus leading to the given captions open.
     void shootMenu(const QStringList& captions, const QString& name);
 
+    // Saves a window's image through the program's own export (PDF, SVG or PNG by suffix), as a
+    // teacher hands it out: <folder>/<name>.
+    void exportWindow(const QString& windowName, const QString& name);
+
     int count() const { return m_count; }
     QStringList problems() const { return m_problems; }
 

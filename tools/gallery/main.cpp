@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "shell/menu.h"
+#include "shell/pageprint.h"
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"
@@ -35,6 +36,16 @@ void Gallery::shoot(QWidget* widget, const QString& name) {
 
 void Gallery::shoot(const QString& windowName, const QString& name) {
     shoot(m_driver.window(windowName), name);
+}
+
+void Gallery::exportWindow(const QString& windowName, const QString& name) {
+    QWidget* window = m_driver.window(windowName);
+    const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name))
+                                   : QStringLiteral("no window %1").arg(windowName);
+    if (problem.isEmpty())
+        ++m_count;
+    else
+        m_problems << QStringLiteral("%1: %2").arg(name, problem);
 }
 
 Driver::Answer Gallery::shootThen(const QString& name, Driver::Answer then) {

@@ -23,8 +23,9 @@ shapes, paths made of lines and cubic curves, polygons for the arrowheads,
 The program prints the words "Réseau" and "230v / 50Hz" just left of the
 pictures that show a transformer; the primary terminals are therefore drawn
 at the left edge, at the heights given by PRIMARY_* below.  ImageFiltreLC
-carries two push buttons ("L?" above the inductor and "C?" left of the
-capacitor): the square x 144..169, y 72..97 is left free of labels.
+carries two push buttons ("L?" above the inductor and "C?" just left of the
+capacitor's plates, at their height): the square x 144..169, y 72..97 is left
+free of labels.
 """
 
 import argparse
@@ -52,7 +53,7 @@ _ADVANCE = {
     "D": 722, "G": 778, "F": 611, "m": 833, "0": 556, "1": 556,
     "2": 556, "3": 556, "4": 556, "5": 556, "6": 556, "7": 556, "8": 556,
     "9": 556, " ": 278, "/": 278, "v": 500, "z": 500, "H": 722, "c": 500,
-    "a": 556, "o": 556, "n": 556, "u": 556,
+    "a": 556, "o": 556, "n": 556, "u": 556, "I": 278, "~": 584,
 }
 
 
@@ -189,9 +190,11 @@ class Svg:
                  % (f(x - w / 2), f(top), f(w), f(h), BLACK))
         return top, bot
 
-    def capacitor(self, x, y0, y1, plate=16, gap=6):
-        """Vertical capacitor on the wire x from y0 to y1 (two plates)."""
-        ym = (y0 + y1) / 2
+    def capacitor(self, x, y0, y1, plate=16, gap=6, ym=None):
+        """Vertical capacitor on the wire x from y0 to y1 (two plates centred
+        on ym, half way by default)."""
+        if ym is None:
+            ym = (y0 + y1) / 2
         a, b = round(ym - gap / 2), round(ym + gap / 2)
         self.wire((x, y0), (x, a))
         self.wire((x, b), (x, y1))
@@ -397,8 +400,13 @@ def courbe():
     for t in (5.0, td, 15.0, 10.0, 20.0):
         s.wire((round(X(t)) + 0.5, y0 - 2), (round(X(t)) + 0.5, y0 + 3))
     s.label(x0 - 2, y0 + 11, "0", anchor="end", italic=False, size=10)
-    s.label(X(5) - 2, y0 + 11, "5ms", anchor="end", italic=False, size=10)
-    s.label(X(15) + 3, y0 + 11, "15ms", italic=False, size=10)
+    # "5ms" and "15ms" stand centred under their own ticks, on a patch of the
+    # window grey where the curve of Vt crosses the axis beneath them.
+    for t, text in ((5.0, "5ms"), (15.0, "15ms")):
+        w = text_width(text, 10)
+        s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+              % (f(X(t) - w / 2 - 1), f(y0 + 3.5), f(w + 2), f(10), BACKGROUND))
+        s.label(X(t), y0 + 11, text, anchor="middle", italic=False, size=10)
     s.label(X(td), y0 + 12, "t", "d", anchor="middle")
 
     s.comment("E, F, G")
@@ -588,7 +596,8 @@ def filtre_lc():
     y_plus, y_minus = 14.5, 115.5
     x_riser, x_v = 108.5, 124.5
     l0, l1 = 142.0, 170.0               # inductor, centred on x = 156
-    x_c, x_r = 187.5, 226.5
+    # the capacitor's plates stand just right of the "C?" button, at its height
+    x_c, x_r, y_plates = 181.5, 226.5, 84.5
 
     s.comment("bridge output V, series inductor L")
     s.wire(right, (x_riser, right[1]), (x_riser, y_plus), (l0, y_plus))
@@ -605,7 +614,7 @@ def filtre_lc():
     s.label(126, y_plus - 5, "i", "L", color=RED, anchor="middle")
 
     s.comment("capacitor C and load R")
-    a, b = s.capacitor(x_c, y_plus, y_minus)
+    a, b = s.capacitor(x_c, y_plus, y_minus, ym=y_plates)
     s.label(x_c - 3, b + 15, "C", anchor="end", italic=False)
     s.dot(x_c, y_plus)
     s.dot(x_c, y_minus)

@@ -17,6 +17,16 @@ public:
     // "Dissipateur": the heat sink page.
     void showPage();
 
+    // "Calcul": asks the six values, then shows the thermal resistance the heat sink must not
+    // exceed on the results window.
+    void calculate();
+    // "Exemple": the heat sink of a regulated 5 V, 1 A supply, on the example window.
+    void showExample();
+    // "Exercice": two questions and their solutions, four pages on the results window.
+    void showExercise();
+    // "Montage": the exploded view of an insulated TO-220 mounting, on the results window.
+    void showMounting();
+
 private:
     void resetOnReturn() override;
 

@@ -1,5 +1,11 @@
 #include "topics/hftransformer/exhf.h"
 
+#include <QFontMetricsF>
+#include <QScrollBar>
+
+#include "surface/page.h"
+#include "topics/hftransformer/flybacknotes.h"
+
 namespace volterna {
 
 ExHF::ExHF(QWidget* parent)
@@ -9,6 +15,16 @@ ExHF::ExHF(QWidget* parent)
           WindowId::TransHF, QStringLiteral(""), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
+    // Tab stops every eight average characters, as a text box of the system sets them.
+    m_ui.Texte->setTabStopDistance(8 * QFontMetricsF(m_ui.Texte->font()).averageCharWidth());
+}
+
+void ExHF::fillFlybackDesign() {
+    page().cls();
+    page().print(flybackSpecificationText());
+    m_ui.Texte->setPlainText(flybackNotesText());
+    m_ui.Texte->moveCursor(QTextCursor::Start);
+    m_ui.Texte->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace volterna

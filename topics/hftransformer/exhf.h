@@ -1,5 +1,7 @@
 #pragma once
-// The flyback design notes window, a sub-window of the HF transformer window.
+// The flyback design notes window, a sub-window of the HF transformer window: the specification
+// of the supply printed on its page, the design notes in a read-only scrolling text box, and
+// the three figures the notes refer to.
 
 #include "shell/topicwindow.h"
 #include "ui_exhf.h"
@@ -13,6 +15,10 @@ public:
     explicit ExHF(QWidget* parent = nullptr);
 
     Ui::ExHF& ui() { return m_ui; }
+
+    // Prints the specification afresh on the page and puts the notes in the text box, shown
+    // from their first line.
+    void fillFlybackDesign();
 
 private:
     Ui::ExHF m_ui;

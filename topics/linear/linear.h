@@ -17,6 +17,14 @@ public:
     // "Alimentation linéaire": the structure page of the linear supply.
     void showPage();
 
+    // The regulator view, once per opening: its schematic, its labels below the structure page
+    // and its explanation.
+    void showRegulator();
+    // "Application": integrated voltage regulators, on the example window.
+    void showApplication();
+    // "Exemple": a regulated 5 V, 1 A supply, on the example window.
+    void showExample();
+
 private:
     void resetOnReturn() override;
 

@@ -1,7 +1,9 @@
 #pragma once
-// The switching supply window: its structures and the converter pages.
+// The switching supply window: where the isolating transformer stands in its two structures,
+// the winding convention, the page of the HF transformer, and the three converter pages.
 
 #include "shell/topicwindow.h"
+#include "topics/switching/switchingtexts.h"
 #include "ui_decoup.h"
 
 namespace volterna {
@@ -14,8 +16,15 @@ public:
 
     Ui::Decoup& ui() { return m_ui; }
 
-    // "Alimentation à découpage": the structure pages of the switching supply.
+    // "Alimentation à découpage": the structure page with its two block diagrams.
     void showPage();
+
+    // "Convention": the winding convention of transformers, on the results window.
+    void showConvention();
+    // "?": the page of the transformer of switching supplies, on the results window.
+    void showTransformerPage();
+    // "Forward", "Flyback..." (twice): the page of a converter on the converter window.
+    void openConverter(Converter converter);
 
 private:
     void resetOnReturn() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The mains transformer window: principle, calculator and reference pages.
+// The mains transformer window: the animated principle, the calculator and the reference pages.
 
 #include <array>
 
@@ -8,6 +8,7 @@
 
 namespace volterna {
 
+class PrincipleAnimation;
 class Timer;
 
 class Transfo : public TopicWindow {
@@ -19,8 +20,23 @@ public:
     Ui::Transfo& ui() { return m_ui; }
 
     // "Pour alimentation linéaire": the principle of the transformer, drawn in four steps by
-    // the four timers, two seconds apart.
+    // the four timers, two seconds apart; the window is shown and takes the keyboard.
     void principe();
+
+    // "Calculs": asks P, V2, B and d, then shows the transformer's dimensions on the results
+    // window.
+    void calculate();
+    // "Détermination": the sizing method, on the results window.
+    void showDetermination();
+    // "Choix": the standard secondary voltages and apparent powers, on the results window.
+    void showChoice();
+    // "Convention": the winding convention with its picture, on the results window. The HF
+    // transformer window shows the same page: the focus goes to the "Retourner" of whichever of
+    // the two transformer windows is visible.
+    void showConvention();
+    // "Exemple": the apparent power of the transformer of a regulated 5 V, 1 A supply, on the
+    // example window.
+    void showExample();
 
     // The animation timers Timer1 to Timer4 (2000 ms each, disabled at design).
     Timer& timer(int n) const { return *m_timers[size_t(n - 1)]; }
@@ -30,6 +46,7 @@ private:
 
     Ui::Transfo m_ui;
     std::array<Timer*, 4> m_timers{};
+    PrincipleAnimation* m_animation = nullptr;
 };
 
 }  // namespace volterna

@@ -1,0 +1,255 @@
+// Printing and handing out a window: the print picture on every window with a page, the export
+// to PDF, SVG and PNG (text stays text, the print picture is not in the image), a file that
+// cannot be written, Ctrl+C, and the keyboard and look of the buttons and menu bar.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/menu.h"
+#include "shell/pageprint.h"
+#include "shell/picture.h"
+#include "shell/program.h"
+#include "shell/window.h"
+#include "support/driver.h"
+#include "surface/pageview.h"
+
+using namespace volterna;
+
+Q_DECLARE_METATYPE(volterna::WindowId)
+
+namespace {
+
+const QStringList condoMenu{QStringLiteral("Filtre      "),
+                            QStringLiteral("Condensateur de filtrage")};
+
+// Shortcuts and the focus act in the active window.
+void activate(QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+QMenu* printMenu(Window& w) {
+    return w.findChild<QMenu*>(QStringLiteral("MenuImprimer"));
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void printPicture_data();
+    void printPicture();
+    void exportTextAndPictures_data();
+    void exportTextAndPictures();
+    void exportFailsCleanly_data();
+    void exportFailsCleanly();
+    void copyPageText();
+    void printPictureOffersChoices();
+    void buttonsFlatWithFocusFrame();
+    void menuBarFromKeyboard_data();
+    void menuBarFromKeyboard();
+};
+
+void TestPrinting::cleanup() {
+    QApplication::clipboard()->clear();
+}
+
+void TestPrinting::printPicture_data() {
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<bool>("hasPage");
+    for (WindowId id : {WindowId::Result, WindowId::Exemple, WindowId::Linear, WindowId::Decoup,
+                        WindowId::Fly, WindowId::Redress, WindowId::Condo, WindowId::FiltreLC,
+                        WindowId::Dissip, WindowId::Transfo, WindowId::TransHF, WindowId::ExHF})
+        QTest::addRow("%s", qPrintable(windowName(id))) << id << true;
+    for (WindowId id : {WindowId::Debut, WindowId::Menu, WindowId::Valeur, WindowId::Msge,
+                        WindowId::Photo, WindowId::Tarvelon})
+        QTest::addRow("%s", qPrintable(windowName(id))) << id << false;
+}
+
+void TestPrinting::printPicture() {
+    QFETCH(WindowId, id);
+    QFETCH(bool, hasPage);
+    Driver driver;
+    Window& w = driver.program().window(id);
+    auto* picture = w.findChild<Picture*>(QStringLiteral("ImageImprimer"));
+    QCOMPARE(picture != nullptr, hasPage);
+    if (!hasPage)
+        return;
+    QVERIFY(!picture->isHidden());
+    QCOMPARE(picture->toolTip(), QStringLiteral("Imprimer"));
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Imprimer"));
+    QCOMPARE(picture->size(), QSize(32, 32));
+}
+
+void TestPrinting::exportTextAndPictures_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addRow("pdf") << "pdf";
+    QTest::addRow("svg") << "svg";
+    QTest::addRow("png") << "png";
+}
+
+void TestPrinting::exportTextAndPictures() {
+    QFETCH(QString, suffix);
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("condo.") + suffix);
+    QCOMPARE(exportWindow(condo, path), QString());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    auto* picture = condo.findChild<Picture*>(QStringLiteral("ImageImprimer"));
+    QVERIFY2(!picture->isHidden(), "the print picture is back once the image is taken");
+
+    if (suffix == u"pdf") {
+        QVERIFY(data.startsWith("%PDF"));
+        // Text is set in an embedded font, not painted as an image of text.
+        QVERIFY(data.contains("/FontFile2"));
+    } else if (suffix == u"svg") {
+        QVERIFY(data.contains("<svg"));
+        const QString text = QString::fromUtf8(data);
+        // The page's words stay text, the schematic and oscillogram stay vector paths.
+        QVERIFY(text.contains(u"Vr(max)") || text.contains(u"Vr"));
+        QVERIFY(text.contains(u"<text"));
+        QVERIFY(text.contains(u"<path") || text.contains(u"<polyline"));
+    } else {
+        QImage image;
+        QVERIFY(image.loadFromData(data, "PNG"));
+        QCOMPARE(image.size(), condo.size() * 2);
+        // Where the print picture stands, the image shows only the window grey.
+        const QRect at(picture->geometry().topLeft() * 2, picture->size() * 2);
+        for (int y = at.top(); y <= at.bottom(); y += 3)
+            for (int x = at.left(); x <= at.right(); x += 3)
+                QCOMPARE(image.pixelColor(x, y), QColor(192, 192, 192));
+    }
+}
+
+void TestPrinting::exportFailsCleanly_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addRow("no such folder, pdf") << "/nonexistent-folder/page.pdf";
+    QTest::addRow("no such folder, svg") << "/nonexistent-folder/page.svg";
+    QTest::addRow("no such folder, png") << "/nonexistent-folder/page.png";
+    QTest::addRow("unknown format") << "TMP/page.doc";
+}
+
+void TestPrinting::exportFailsCleanly() {
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    path.replace(QStringLiteral("TMP"), dir.path());
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    const QStringList before = driver.pageText(QStringLiteral("Condo"));
+    const QString message = exportWindow(condo, path);
+    QVERIFY(!message.isEmpty());
+    QVERIFY(message.contains(QStringLiteral("page.")));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(driver.pageText(QStringLiteral("Condo")), before);
+    QVERIFY(!condo.findChild<Picture*>(QStringLiteral("ImageImprimer"))->isHidden());
+    QVERIFY(condo.isVisible());
+}
+
+void TestPrinting::copyPageText() {
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    activate(condo);
+    QTest::keyClick(&condo, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(!copied.isEmpty());
+    QCOMPARE(copied, condo.pageView()->accessibleText());
+    QCOMPARE(copied.split(u'\n'), driver.pageText(QStringLiteral("Condo")));
+}
+
+void TestPrinting::printPictureOffersChoices() {
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    auto choices = [&condo] {
+        QStringList texts;
+        if (QMenu* menu = printMenu(condo))
+            for (QAction* a : menu->actions())
+                texts << a->text();
+        return texts;
+    };
+    const QStringList expected{"Imprimer...", "Enregistrer en PDF...", "Enregistrer en SVG...",
+                               "Enregistrer en PNG..."};
+    // Ctrl+P...
+    activate(condo);
+    QTest::keyClick(&condo, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(choices(), expected);
+    printMenu(condo)->close();
+    QTRY_VERIFY(!printMenu(condo));
+    // ...and a click on the print picture offer the same choices, under the picture.
+    auto* picture = condo.findChild<Picture*>(QStringLiteral("ImageImprimer"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(16, 16));
+    QCOMPARE(choices(), expected);
+    QTRY_VERIFY(printMenu(condo)->isVisible());
+    QCOMPARE(printMenu(condo)->pos(), picture->mapToGlobal(QPoint(0, picture->height())));
+    printMenu(condo)->close();
+}
+
+void TestPrinting::buttonsFlatWithFocusFrame() {
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    auto* annuler = driver.control<QPushButton>(QStringLiteral("Condo"), QStringLiteral("Annuler"));
+    auto* calcul = driver.control<QPushButton>(QStringLiteral("Condo"), QStringLiteral("BPCalcul"));
+    QVERIFY(annuler && calcul);
+    activate(*driver.window(QStringLiteral("Condo")));
+    calcul->clearFocus();
+    annuler->clearFocus();
+    const QImage plain = calcul->grab().toImage();
+    // The face is the window grey all over: no gradient, no tint (the caption lies in the middle
+    // band, the edge on the outer pixels).
+    for (int y = 4; y < plain.height() - 4; ++y)
+        for (int x : {4, 6, plain.width() - 7, plain.width() - 5})
+            QCOMPARE(plain.pixelColor(x, y), QColor(192, 192, 192));
+    calcul->setFocus();
+    const QImage focused = calcul->grab().toImage();
+    QVERIFY2(focused != plain, "the focused button shows its focus frame");
+}
+
+void TestPrinting::menuBarFromKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addRow("F10") << int(Qt::Key_F10);
+    QTest::addRow("Alt") << int(Qt::Key_Alt);
+}
+
+void TestPrinting::menuBarFromKeyboard() {
+    QFETCH(int, key);
+    Driver driver;
+    driver.passSplash();
+    auto& menu = static_cast<Menu&>(*driver.window(QStringLiteral("Menu")));
+    activate(menu);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &menu;
+    if (key == Qt::Key_Alt) {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+    } else {
+        QTest::keyClick(target, Qt::Key(key));
+    }
+    QAction* active = menu.menuBar()->activeAction();
+    QVERIFY(active);
+    QCOMPARE(active->text(), QStringLiteral("Alimentation      "));
+    if (active->menu())
+        active->menu()->close();
+    menu.menuBar()->setActiveAction(nullptr);
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,28 @@
+// Gallery scenes of printing: a topic page and a results page exported to PDF and SVG, as a
+// teacher hands them out, to be opened beside the window's picture.
+
+#include "support/driver.h"
+#include "support/menucaptions.h"
+#include "tools/gallery/gallery.h"
+
+using namespace volterna;
+
+VOLTERNA_GALLERY_SCENE("printing: a topic page and a results page exported") {
+    Driver& driver = gallery.driver();
+    driver.passSplash();
+    if (!driver.chooseMenu({bar::filtre, QStringLiteral("Condensateur de filtrage")}))
+        return;
+    gallery.exportWindow(QStringLiteral("Condo"), QStringLiteral("export-Condo-page.pdf"));
+    gallery.exportWindow(QStringLiteral("Condo"), QStringLiteral("export-Condo-page.svg"));
+    driver.answer(Driver::ok());
+    driver.answer(Driver::ok());
+    driver.answer(Driver::ok());
+    driver.answer(Driver::ok());
+    driver.answer(Driver::inspect(
+        [&gallery](Window&) {
+            gallery.exportWindow(QStringLiteral("Result"), QStringLiteral("export-Result.pdf"));
+            gallery.exportWindow(QStringLiteral("Result"), QStringLiteral("export-Result.svg"));
+        },
+        Driver::clickButton(QStringLiteral("Annuler"))));
+    driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul"));
+}

@@ -1,0 +1,408 @@
+#include "topics/filter/lccalc.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "shell/numbers.h"
+
+namespace volterna {
+
+namespace {
+
+// The formulas are stored in pieces joined by these single characters.
+constexpr QChar kTimes(u'\u00D7');
+constexpr QChar kPi(u'\u03C0');
+constexpr QChar kHalf(u'\u00BD');
+constexpr QChar kOpenQuote(u'\u00AB');
+constexpr QChar kCloseQuote(u'\u00BB');
+
+// The pi of every calculation of the program, never a more precise value.
+constexpr double kPiValue = 3.1416;
+
+// The bounds of a sound filter: beyond them the values given cannot be right.
+constexpr double kLowestHenries = 1e-6;
+constexpr double kHighestHenries = 1;
+constexpr double kLowestFarads = 1e-9;
+constexpr double kHighestFarads = 1;
+
+QString indented(int spaces, const QString& text) {
+    return QString(spaces, u' ') + text;
+}
+
+QString spaces(int count) {
+    return QString(count, u' ');
+}
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+QString printText(const QStringList& lines) {
+    return lines.join(kLineBreak) + kLineBreak;
+}
+
+QStringList emptyLines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QString();
+    return lines;
+}
+
+// The opening lines of the window's three pages: the mains label at the left of the
+// schematic, then room for the pictures.
+QStringList schematicLines() {
+    return emptyLines(7) + QStringList{indented(10, QStringLiteral("Réseau 230v / 50Hz"))} +
+           emptyLines(5);
+}
+
+// The first lines of both determination pages, below the pictures.
+QStringList determinationLines() {
+    return {
+        indented(10, QStringLiteral("On ne considère que le fondamental de  V,  de pulsation  w.  "
+                                    "IL  est la valeur moyenne de  iL  et  iL~  sa")),
+        indented(5, QStringLiteral("partie alternative sinusoïdale:  iL = IL + iL~ .  "
+                                   "On rappelle que  Vl(moy) = 0  et  iC(moy) = 0 .")),
+        indented(10, QStringLiteral("L'ondulation de la tension de sortie  Vr  est négligée devant "
+                                    "celle de la tension  Vl  aux bornes de  L.")),
+    };
+}
+
+}  // namespace
+
+QString lcInputText(LcInput input) {
+    switch (input) {
+    case LcInput::MonoDouble: return QStringLiteral("Redresseur monophasé double alternance");
+    case LcInput::TriSimple: return QStringLiteral("Redresseur triphasé simple alternance");
+    case LcInput::TriDouble: return QStringLiteral("Redresseur triphasé double alternance");
+    case LcInput::Hacheur: return QStringLiteral("Hacheur");
+    }
+    return {};
+}
+
+std::optional<LcInput> lcInputFromText(const QString& text) {
+    for (LcInput input :
+         {LcInput::MonoDouble, LcInput::TriSimple, LcInput::TriDouble, LcInput::Hacheur}) {
+        if (text == lcInputText(input))
+            return input;
+    }
+    return std::nullopt;
+}
+
+LcResult computeLc(const LcInputs& in) {
+    // The operations stand in the order and grouping the course gives them, so that the results
+    // match its worked numbers to the last digit shown.
+    constexpr double pi = kPiValue;
+    LcResult r;
+    switch (in.input) {
+    case LcInput::MonoDouble:
+        r.n = 2;
+        r.vrMoy = (in.vCrete * 2) / pi;
+        r.vh = r.vrMoy * (2.0 / 3.0);
+        break;
+    case LcInput::TriSimple:
+        r.n = 3;
+        r.vrMoy = (in.vCrete * (std::sqrt(3.0) * 3)) / (pi * 2);
+        r.vh = r.vrMoy * (1.0 / 4.0);
+        break;
+    case LcInput::TriDouble:
+        r.n = 6;
+        r.vrMoy = (in.vCrete * 3) / pi;
+        r.vh = r.vrMoy * (2.0 / 35.0);
+        break;
+    case LcInput::Hacheur:
+        r.n = 0;
+        r.vrMoy = in.vCrete / 2;
+        r.vh = r.vrMoy * (4 / pi);
+        break;
+    }
+    r.w = in.f * (pi * 2);
+    r.r = r.vrMoy / in.irMoyMin;
+    if (in.input == LcInput::Hacheur) {
+        r.lCrit = (r.r * 2) / (in.f * (pi * pi));
+    } else {
+        r.lCrit = r.r / ((r.n * r.n - 1) * (in.f * pi));
+    }
+    r.l = r.lCrit * 3;
+    // The peak-to-peak ripple 2 x Vh / (L x C x w²) is dVr percent of Vr(moy).
+    r.c = (r.vh * 2) / ((in.dVr * (r.w * (r.w * (r.l * r.vrMoy)))) / 100);
+    const bool sound = r.l >= kLowestHenries && r.l <= kHighestHenries && r.c >= kLowestFarads &&
+                       r.c <= kHighestFarads;
+    r.impossible = !sound;
+    return r;
+}
+
+QString lcPromptCaption() {
+    return QStringLiteral("Calcul d'un filtre L - C");
+}
+
+QString vCretePromptText() {
+    return QStringLiteral("Amplitude de la tension d'entrée du filtre") + spaces(18) +
+           QStringLiteral("V(crête)") + spaces(2) + QStringLiteral("(6 à 600v):");
+}
+
+QString frequencyPromptText() {
+    return QStringLiteral("Fréquence de la tension d'entrée du filtre") + spaces(19) +
+           QStringLiteral("f") + spaces(2) + QStringLiteral("(100Hz à 50KHz):");
+}
+
+QString irMoyMinPromptText() {
+    return QStringLiteral("Valeur moyenne minimale du courant de sortie") + spaces(8) +
+           QStringLiteral("iR(moy)min") + spaces(2) + QStringLiteral("(1 à 10A):");
+}
+
+QString ripplePromptText() {
+    return QStringLiteral("Valeur de l'ondulation crête à crête") + spaces(25) +
+           QStringLiteral("de la tension de sortie") + spaces(48) + QStringLiteral("dVr") +
+           spaces(2) + QStringLiteral("(1 à 20%)");
+}
+
+double displayedTenthsOfMicro(double value) {
+    const double micro = value * 1000 * 1000;
+    const double tenths = numtext::cutDown(micro, 1);
+    if (tenths != 0 || micro <= 0 || !std::isfinite(micro))
+        return tenths;
+    // Below a tenth the value would read 0: keep its first two significant digits instead.
+    const int decimals = 1 - int(std::floor(std::log10(micro)));
+    return numtext::cutDown(micro, decimals);
+}
+
+QString lcResultCaption() {
+    return QStringLiteral("Résultats des calculs du filtre  L - C");
+}
+
+std::vector<std::vector<PrintItem>> lcResultStatements(const LcInputs& in, const LcResult& result) {
+    using numtext::cutDown;
+    const PrintItem zone = PrintItem::nextZone();
+    const PrintItem follow = PrintItem::follow();
+    const QString twoBreaks = kLineBreak + kLineBreak;
+
+    // A label in the second print zone, `zones` commas on (an empty item between two of them),
+    // then the prefix, the value and its unit one after the other.
+    auto valueLine = [&](const QString& label, int zones, const QString& prefix, double value,
+                         const QString& unit) {
+        std::vector<PrintItem> items{zone, label};
+        for (int i = 0; i < zones; ++i) {
+            if (i > 0)
+                items.push_back(QString());
+            items.push_back(zone);
+        }
+        items.insert(items.end(), {prefix, follow, value, follow, unit});
+        return items;
+    };
+
+    const double vrMoy = numtext::toInt16(result.vrMoy * 10) / 10.0;
+    return {
+        {zone, QStringLiteral("Type du montage: "), follow, lcInputText(in.input) + twoBreaks},
+        valueLine(QStringLiteral("Amplitude de la tension d'entrée du filtre"), 2,
+                  QStringLiteral("V(crête) = "), cutDown(in.vCrete, 1), QStringLiteral(" V")),
+        valueLine(QStringLiteral("Fréquence de la tension d'entrée du filtre"), 2,
+                  QStringLiteral("f = "), cutDown(in.f, 1), QStringLiteral(" Hz")),
+        valueLine(QStringLiteral("Valeur moyenne minimale du courant de sortie"), 1,
+                  QStringLiteral("iR(moy)min = "), cutDown(in.irMoyMin, 1), QStringLiteral(" A")),
+        valueLine(QStringLiteral("Valeur de l'ondulation crête à crête de la tension de sortie"), 1,
+                  QStringLiteral("dVr = "), cutDown(in.dVr, 1), QStringLiteral(" %") + twoBreaks),
+        valueLine(QStringLiteral("Valeur moyenne de la tension de sortie"), 2,
+                  QStringLiteral("Vr(moy) = "), vrMoy, QStringLiteral(" V")),
+        valueLine(QStringLiteral("Inductance critique"), 3, QStringLiteral("L(crit) = "),
+                  displayedTenthsOfMicro(result.lCrit), QStringLiteral(" µH") + twoBreaks),
+        valueLine(QStringLiteral("Inductance"), 4, QStringLiteral("L = "),
+                  displayedTenthsOfMicro(result.l), QStringLiteral(" µH")),
+        valueLine(QStringLiteral("Capacité"), 4, QStringLiteral("C = "),
+                  displayedTenthsOfMicro(result.c), QStringLiteral(" µF")),
+    };
+}
+
+QString backToMenuTooltip() {
+    return QStringLiteral("Retour au menu principal");
+}
+
+QString backToLcPageTooltip() {
+    return QStringLiteral("Retour à la page choix d'un filtre L-C");
+}
+
+QString lcPageCaption() {
+    return QStringLiteral("Choix d'un filtre  L - C");
+}
+
+QString lcPageText() {
+    const QString x(kTimes);
+    const QString p(kPi);
+    return printText(
+        schematicLines() +
+        QStringList{
+            indented(10, QStringLiteral("On néglige la chute de tension dans le redresseur: la "
+                                        "tension  V  est redressée double alternance et sa")),
+            indented(5, QStringLiteral("décomposition en série de Fourier est:  2 ") + x +
+                            QStringLiteral(" Vt(crête)/") + p + QStringLiteral(" ") + x +
+                            QStringLiteral(" ( 1 + 2/3 (cos(200 ") + x + QStringLiteral(" ") + p +
+                            QStringLiteral(" ") + x + QStringLiteral(" t)) - 2/15 (cos(400 ") + x +
+                            QStringLiteral(" ") + p + QStringLiteral(" ") + x +
+                            QStringLiteral(" t)) ...).")),
+            indented(10, QStringLiteral("Le condensateur  C  est choisi de sorte qu'à la fréquence "
+                                        "du fondamental de  V  (100Hz), son")),
+            indented(5,
+                     QStringLiteral("impédance soit très petite devant celle de la charge  R :")),
+            indented(40, QStringLiteral("(1)          C  >>  1 / (4") + x + p + x +
+                             QStringLiteral("R") + x + QStringLiteral("f)         avec f = 50Hz.")),
+            indented(10, QStringLiteral("L'inductance  L  limite le courant dans le condensateur  "
+                                        "C  et favorise la conduction continue")),
+            indented(5, QStringLiteral("du redresseur, ce qui soulage le transformateur. A la "
+                                       "fréquence du fondamental, son impédance")),
+            indented(5, QStringLiteral("doit être grande devant celle de la charge  R :")),
+            indented(40, QStringLiteral("(2)          L >> R / (4") + x + p + x +
+                             QStringLiteral("f) .")),
+            indented(10, QStringLiteral("Lorsque le filtre passe-bas  L - C  est correctement "
+                                        "dimensionné, les termes en cosinus de la série")),
+            indented(5,
+                     QStringLiteral("de Fourier sont négligeables: la tension de sortie  Vr  est "
+                                    "constante et égale à la valeur moyenne de  V,  soit:")),
+            indented(5, QStringLiteral("2 ") + x + QStringLiteral(" Vt(crête) / ") + p +
+                            QStringLiteral(" .")),
+        });
+}
+
+QString inductorPageCaption() {
+    return QStringLiteral("Détermination de l'inductance");
+}
+
+QString inductorPageText() {
+    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
+    const QString p(kPi);
+    // Vt(crête) / (3 × π ² × f × L), written twice.
+    const QString peakRipple = QStringLiteral("Vt(crête) / (3") + x + p + QStringLiteral(" ²") + x +
+                               QStringLiteral("f") + x + QStringLiteral("L)");
+    return printText(
+        schematicLines() + determinationLines() +
+        QStringList{
+            indented(10, QStringLiteral("iL~(crête) =  Vl / (L") + x +
+                             QStringLiteral("w) = (4/3)") + x + QStringLiteral("Vt(crête) / (") +
+                             p + x + QStringLiteral("L") + x + QStringLiteral("w) = ") +
+                             peakRipple + QStringLiteral(" , avec w = 4") + x + p + x +
+                             QStringLiteral("f .")),
+            indented(10,
+                     QStringLiteral("D'autre part,  IL = iR(moy) = Vr(moy) / R = V(moy) / R = 2") +
+                         x + QStringLiteral("Vt(crête) / (") + p + x + QStringLiteral("R) .")),
+            indented(10, QStringLiteral("Si  IL > iL~(crête),  le courant  iL  ne s'annule jamais: "
+                                        "le redresseur reste en conduction continue.")),
+            indented(5, QStringLiteral("La limite est atteinte pour  IL = iL~(crête),  soit  ") +
+                            peakRipple + QStringLiteral(" = 2") + x +
+                            QStringLiteral("Vt(crête) / (") + p + x + QStringLiteral("R) , d'où:")),
+            indented(
+                40, QStringLiteral("(3)          L = R / (6") + x + p + x + QStringLiteral("f) .")),
+            indented(10, QStringLiteral("Cette valeur particulière de  L  est appelée  ") +
+                             kOpenQuote + QStringLiteral(" inductance critique ") + kCloseQuote +
+                             QStringLiteral(" .")),
+            indented(10, QStringLiteral("Remarque: l'inductance critique est d'autant plus grande "
+                                        "que la résistance de charge  R  est élevée.")),
+            indented(10, QStringLiteral(
+                             "En pratique, on choisit  L  égale à environ 2 à 3 fois l'inductance "
+                             "critique calculée pour la plus grande")),
+            indented(5, QStringLiteral("résistance de charge, c'est-à-dire pour le plus petit "
+                                       "courant  IL .")),
+        });
+}
+
+QString capacitorPageCaption() {
+    return QStringLiteral("Détermination du condensateur");
+}
+
+QString capacitorPageText() {
+    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
+    return printText(
+        schematicLines() + determinationLines() +
+        QStringList{
+            indented(10,
+                     QStringLiteral("Le courant  iL~  se partage entre le condensateur  C  et la "
+                                    "résistance  R,  et provoque une ondulation")),
+            indented(5,
+                     QStringLiteral("de la tension de sortie, dont l'amplitude crête à crête est "
+                                    "en général donnée en % de  Vr(moy).  L'impédance")),
+            indented(5,
+                     QStringLiteral("de  C  étant petite devant  R,  iL~  circule surtout dans le "
+                                    "condensateur; la partie sinusoïdale de  Vr  est:")),
+            indented(20, QStringLiteral("Vr~(crête) = iL~(crête) / (C") + x +
+                             QStringLiteral("w)     et    Vr~(crête) = 1/2") + x +
+                             QStringLiteral("Vr(moy)") + x +
+                             QStringLiteral("dVr         (dVr: ondulation de Vr).")),
+            indented(10,
+                     QStringLiteral("D'autre part, on admet que toute la tension d'ondulation se "
+                                    "retrouve aux bornes de la bobine:")),
+            indented(20, QStringLiteral("iL~(crête) = Vl(crête) / (L") + x +
+                             QStringLiteral("w) = 2/3") + x + QStringLiteral("Vr(moy) / (L") + x +
+                             QStringLiteral("w) .")),
+            indented(40, QStringLiteral("(4)          C = 400 / (3") + x + QStringLiteral("L") + x +
+                             QStringLiteral("w ²") + x + QStringLiteral("dVr%) .")),
+            indented(10, QStringLiteral("Pour couvrir toutes les approximations faites, on choisit "
+                                        "un condensateur dont la capacité dépasse")),
+            indented(5, QStringLiteral("de 50% la valeur calculée.")),
+        });
+}
+
+QString fundamentalsCaption() {
+    return QStringLiteral("Amplitude du fondamental des principaux signaux");
+}
+
+QString fundamentalsText() {
+    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
+    const QString p(kPi);
+    return printText(
+        QStringList{QString(), indented(10, QStringLiteral("E est l'amplitude du signal.")),
+                    QString(), QString(),
+                    indented(2, QStringLiteral("Redressement monophasé double alternance: (4") + x +
+                                    QStringLiteral("E) / (3") + x + p + u')')} +
+        emptyLines(3) +
+        QStringList{indented(2, QStringLiteral("Redressement triphasé simple alternance: (3") + x +
+                                    QStringLiteral("(3) ") + kHalf + x + QStringLiteral("E) / (8") +
+                                    x + p + QStringLiteral(" )"))} +
+        emptyLines(3) +
+        QStringList{indented(2, QStringLiteral("Redressement triphasé double alternance: (6") + x +
+                                    QStringLiteral("E) / (35") + x + p + u')')} +
+        emptyLines(3) +
+        QStringList{indented(2, QStringLiteral("Signal rectangulaire (hacheur rapport cyclique "
+                                               "1/2): (2") +
+                                    x + QStringLiteral("E) / ") + p)});
+}
+
+QString lcExampleCaption() {
+    return QStringLiteral("Alimentation continue 30v - 6A");
+}
+
+QString lcExampleText() {
+    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
+    const QString p(kPi);
+    return printText({
+        QString(),
+        indented(5, QStringLiteral("Cahier des charges:")),
+        indented(5, QStringLiteral("Alimentation continue")),
+        indented(5, QStringLiteral("Tension de sortie  Vr:  +30V")),
+        indented(5, QStringLiteral("Courant de sortie maximal  iR:  6A")),
+        // Beside the mains terminals of the schematic, top right.
+        indented(5,
+                 QStringLiteral("Amplitude de  Vt:  50V") + spaces(42) + QStringLiteral("réseau")),
+        indented(5, QStringLiteral("Résistance de charge  R:  5 à 30 Ohms") + spaces(8) +
+                        QStringLiteral("230v / 50Hz")),
+        indented(5, QStringLiteral("Ondulation crête à crête sur  Vr:  1%")),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        indented(5, QStringLiteral("D'après la relation (3),  Lcrit = R / (6") + x + p + x +
+                        QStringLiteral("f) = 30 / (6") + x + p + QStringLiteral(" ") + kTimes +
+                        QStringLiteral("50) = 32 mH.")),
+        QString(),
+        indented(5, QStringLiteral("On choisit une inductance de 2 à 3 fois  Lcrit, par exemple  "
+                                   "100 mH - 6A.")),
+        QString(),
+        QString(),
+        indented(5, QStringLiteral("D'après la relation (4),  C = 400 / (3") + x +
+                        QStringLiteral("L") + x + QStringLiteral("w ²") + x +
+                        QStringLiteral("dVr%) = 400 / (3") + x + QStringLiteral("0,1") + x +
+                        QStringLiteral("(2") + x + p + x + QStringLiteral("100) ²") + x +
+                        QStringLiteral("1) = 3377 µF")),
+        QString(),
+        indented(5, QStringLiteral("On choisit un condensateur  4700 µF - 63v  (la tension est  "
+                                   "50V  dans le cas d'un fonctionnement à vide).")),
+    });
+}
+
+}  // namespace volterna
