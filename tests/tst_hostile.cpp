@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "support/driver.h"
 #include "support/menucaptions.h"
 #include "topics/filter/condocalc.h"
+#include "topics/heatsink/dissipcalc.h"
 
 using namespace volterna;
 
@@ -48,19 +50,47 @@ QString condoResultFor(double vrMax, double vrMin, double irMoy) {
     return result.impossible ? QString() : condoResultText(in, result);
 }
 
+QString dissipResultFor(int prompt, double value) {
+    const std::array<DissipPrompt, 6> prompts = dissipPrompts();
+    std::array<double, 6> v{};
+    for (size_t i = 0; i < prompts.size(); ++i)
+        v[i] = leadingNumber(prompts[i].defaultText);
+    v[size_t(prompt)] = value;
+    const DissipInputs in{v[0], v[1], v[2], v[3], v[4], v[5]};
+    const DissipResult result = computeDissip(in);
+    return result.impossible ? QString() : dissipResultText(in, result);
+}
+
+// The heat sink's six prompts, one line each.
+QList<PromptRoute> dissipRoutes() {
+    QList<PromptRoute> routes;
+    const std::array<DissipPrompt, 6> prompts = dissipPrompts();
+    for (int i = 0; i < int(prompts.size()); ++i)
+        routes << PromptRoute{QStringLiteral("heat sink prompt %1").arg(i + 1),
+                              {bar::dissipateur},
+                              "Dissip",
+                              "BPCalcul",
+                              i,
+                              prompts[size_t(i)].minimum,
+                              prompts[size_t(i)].maximum,
+                              [i](double v) { return dissipResultFor(i, v); }};
+    return routes;
+}
+
 QList<PromptRoute> promptRoutes() {
     const QStringList condo{bar::filtre, QStringLiteral("Condensateur de filtrage")};
     const VrMinBounds vrMinFor12 = vrMinBounds(12);
-    return {
-        {"filter capacitor Vr(max)", condo, "Condo", "BPCalcul", 0, 2, 600,
-         [](double v) {
-             return condoResultFor(v, leadingNumber(vrMinDefaultText(vrMinBounds(v))), 1);
-         }},
-        {"filter capacitor Vr(min)", condo, "Condo", "BPCalcul", 1, vrMinFor12.lower,
-         vrMinFor12.upper, [](double v) { return condoResultFor(12, v, 1); }},
-        {"filter capacitor iR(moy)", condo, "Condo", "BPCalcul", 2, 0.01, 10,
-         [](double v) { return condoResultFor(12, 4.8, v); }},
-    };
+    return QList<PromptRoute>{
+               {"filter capacitor Vr(max)", condo, "Condo", "BPCalcul", 0, 2, 600,
+                [](double v) {
+                    return condoResultFor(v, leadingNumber(vrMinDefaultText(vrMinBounds(v))), 1);
+                }},
+               {"filter capacitor Vr(min)", condo, "Condo", "BPCalcul", 1, vrMinFor12.lower,
+                vrMinFor12.upper, [](double v) { return condoResultFor(12, v, 1); }},
+               {"filter capacitor iR(moy)", condo, "Condo", "BPCalcul", 2, 0.01, 10,
+                [](double v) { return condoResultFor(12, 4.8, v); }},
+           } +
+           dissipRoutes();
 }
 
 // The answers, with the number the reading rule gives for what the entry box holds (NaN: the
