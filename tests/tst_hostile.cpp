@@ -21,7 +21,9 @@
 #include "support/driver.h"
 #include "support/menucaptions.h"
 #include "topics/filter/condocalc.h"
+#include "topics/filter/lccalc.h"
 #include "topics/heatsink/dissipcalc.h"
+#include "topics/transformer/transfocalc.h"
 
 using namespace volterna;
 
@@ -61,6 +63,21 @@ QString dissipResultFor(int prompt, double value) {
     return result.impossible ? QString() : dissipResultText(in, result);
 }
 
+// The L-C filter prints its result as print statements: the same lines, as one text.
+QString lcResultFor(const LcInputs& in) {
+    const LcResult result = computeLc(in);
+    if (result.impossible)
+        return {};
+    Page scratch(PageDesign{QSize(509, 325)});
+    for (const std::vector<PrintItem>& statement : lcResultStatements(in, result))
+        scratch.print(statement);
+    return scratch.textLines().join(QStringLiteral("\r\n"));
+}
+
+QString transfoResultFor(const TransfoInputs& in) {
+    return transfoResultText(computeTransfo(in));
+}
+
 // The heat sink's six prompts, one line each.
 QList<PromptRoute> dissipRoutes() {
     QList<PromptRoute> routes;
@@ -80,6 +97,8 @@ QList<PromptRoute> dissipRoutes() {
 QList<PromptRoute> promptRoutes() {
     const QStringList condo{bar::filtre, QStringLiteral("Condensateur de filtrage")};
     const VrMinBounds vrMinFor12 = vrMinBounds(12);
+    const QStringList lc{bar::filtre, QStringLiteral("Filtre  L - C")};
+    const QStringList transfo{bar::transformateur, QStringLiteral("Pour alimentation linéaire")};
     return QList<PromptRoute>{
                {"filter capacitor Vr(max)", condo, "Condo", "BPCalcul", 0, 2, 600,
                 [](double v) {
@@ -89,6 +108,38 @@ QList<PromptRoute> promptRoutes() {
                 vrMinFor12.upper, [](double v) { return condoResultFor(12, v, 1); }},
                {"filter capacitor iR(moy)", condo, "Condo", "BPCalcul", 2, 0.01, 10,
                 [](double v) { return condoResultFor(12, 4.8, v); }},
+               {"L-C filter V(crête)", lc, "FiltreLC", "BPCalcul", 0, 6, 600,
+                [](double v) {
+                    return lcResultFor({v, 100, 1, 1});
+                }},
+               {"L-C filter f", lc, "FiltreLC", "BPCalcul", 1, 100, 50000,
+                [](double v) {
+                    return lcResultFor({50, v, 1, 1});
+                }},
+               {"L-C filter iR(moy)min", lc, "FiltreLC", "BPCalcul", 2, 1, 10,
+                [](double v) {
+                    return lcResultFor({50, 100, v, 1});
+                }},
+               {"L-C filter dVr", lc, "FiltreLC", "BPCalcul", 3, 1, 20,
+                [](double v) {
+                    return lcResultFor({50, 100, 1, v});
+                }},
+               {"transformer P", transfo, "Transfo", "BPCalcul", 0, 5, 1000,
+                [](double v) {
+                    return transfoResultFor({v, 24, 1.15, 2.5});
+                }},
+               {"transformer V2", transfo, "Transfo", "BPCalcul", 1, 6, 48,
+                [](double v) {
+                    return transfoResultFor({100, v, 1.15, 2.5});
+                }},
+               {"transformer B", transfo, "Transfo", "BPCalcul", 2, 0.8, 1.4,
+                [](double v) {
+                    return transfoResultFor({100, 24, v, 2.5});
+                }},
+               {"transformer d", transfo, "Transfo", "BPCalcul", 3, 2, 4,
+                [](double v) {
+                    return transfoResultFor({100, 24, 1.15, v});
+                }},
            } +
            dissipRoutes();
 }
