@@ -14,8 +14,19 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// Blanks: space, tab, line feed and carriage return, and the no-break and narrow no-break spaces
+// that French texts put between thousands ("1 000" pasted from a document).
 bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00a0' || c == u'\u202f';
+}
+
+// The hyphen-minus and the minus sign U+2212 both read as a minus sign.
+bool isMinus(char16_t c) {
+    return c == u'-' || c == u'\u2212';
+}
+
+bool isSign(char16_t c) {
+    return c == u'+' || isMinus(c);
 }
 
 bool isDigit(char16_t c) {
@@ -99,8 +110,8 @@ double readRadix(Cursor& cur, int bitsPerDigit) {
 // point and the exponent are folded into one power of ten, with saturation.
 double readDecimal(Cursor& cur) {
     bool negative = false;
-    if (cur.peek() == u'+' || cur.peek() == u'-') {
-        negative = cur.peek() == u'-';
+    if (isSign(cur.peek())) {
+        negative = isMinus(cur.peek());
         cur.advance();
     }
 
@@ -130,8 +141,8 @@ double readDecimal(Cursor& cur) {
         const std::size_t beforeExponent = cur.position();
         cur.advance();
         bool negativeExponent = false;
-        if (cur.peek() == u'+' || cur.peek() == u'-') {
-            negativeExponent = cur.peek() == u'-';
+        if (isSign(cur.peek())) {
+            negativeExponent = isMinus(cur.peek());
             cur.advance();
         }
         if (!isDigit(cur.peek())) {

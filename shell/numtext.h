@@ -8,12 +8,14 @@
 
 namespace volterna::numtext {
 
-// The leading-number rule: blanks, tabs and line feeds anywhere in the text are ignored, then
-// the longest leading number is read: optional sign, digits, optional decimal separator (a point
-// or a comma) and digits, optional exponent (E or e, optional sign, digits). A leading "&H" or
-// "&O" (any case) reads a hexadecimal or octal whole number instead. Reading stops at the first
-// character that does not fit; a text without a leading number reads 0. A magnitude too large
-// for a double reads as an infinity with its sign; one too small reads as zero.
+// The leading-number rule: blanks anywhere in the text are ignored (space, tab, line feed,
+// carriage return, no-break space U+00A0 and narrow no-break space U+202F), then the longest
+// leading number is read: optional sign, digits, optional decimal separator (a point or a comma)
+// and digits, optional exponent (E or e, optional sign, digits); the minus sign U+2212 reads
+// like "-". A leading "&H" or "&O" (any case) reads a hexadecimal or octal whole number instead.
+// Reading stops at the first character that does not fit; a text without a leading number reads
+// 0. A magnitude too large for a double reads as an infinity with its sign; one too small reads
+// as zero.
 double leadingNumber(std::u16string_view text);
 
 // The Str form: one leading space for a value that is zero or positive, a minus sign for a

@@ -3,29 +3,82 @@
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <memory>
+#include <unordered_map>
 
 namespace volterna {
 
 namespace {
 
-// Each picture's SVG is parsed once and shared by every control that shows it.
-QSvgRenderer* rendererFor(const QString& path) {
-    static QHash<QString, QSvgRenderer*> cache;
-    auto it = cache.find(path);
-    if (it != cache.end())
-        return *it;
-    QSvgRenderer* renderer = QFile::exists(path) ? new QSvgRenderer(path) : nullptr;
-    if (renderer && !renderer->isValid()) {
-        delete renderer;
-        renderer = nullptr;
+// Each picture's SVG is parsed once and shared by every control that shows it. The cache lives
+// as long as the application: it is emptied when the application object goes, while the toolkit
+// that the renderers use is still there.
+using RendererCache = std::unordered_map<QString, std::unique_ptr<QSvgRenderer>>;
+
+RendererCache*& cacheSlot() {
+    static RendererCache* cache = nullptr;
+    return cache;
+}
+
+void freeRenderers() {
+    delete cacheSlot();
+    cacheSlot() = nullptr;
+}
+
+RendererCache& renderers() {
+    RendererCache*& cache = cacheSlot();
+    if (!cache) {
+        cache = new RendererCache;
+        qAddPostRoutine(freeRenderers);
     }
-    cache.insert(path, renderer);
+    return *cache;
+}
+
+// The toolkit's SVG reader reports each fault of a damaged file on its own; the picture control
+// says once that its picture cannot be shown, so those reports are held back while it loads.
+QLoggingCategory::CategoryFilter passOnSvgFilter = nullptr;
+
+void withoutSvgReports(QLoggingCategory* category) {
+    if (qstrncmp(category->categoryName(), "qt.svg", 6) == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+        category->setEnabled(QtWarningMsg, false);
+        category->setEnabled(QtCriticalMsg, false);
+        return;
+    }
+    if (passOnSvgFilter)
+        passOnSvgFilter(category);
+}
+
+std::unique_ptr<QSvgRenderer> loadRenderer(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Picture %s is missing: its area stays empty", qPrintable(path));
+        return nullptr;
+    }
+    const QByteArray svg = file.readAll();
+    passOnSvgFilter = QLoggingCategory::installFilter(withoutSvgReports);
+    auto renderer = std::make_unique<QSvgRenderer>(svg);
+    QLoggingCategory::installFilter(passOnSvgFilter);
+    if (!renderer->isValid() || renderer->defaultSize().isEmpty()) {
+        qWarning("Picture %s is damaged: its area stays empty", qPrintable(path));
+        return nullptr;
+    }
     return renderer;
+}
+
+// The renderer of a picture, or nullptr for a picture that cannot be shown (said once).
+QSvgRenderer* rendererFor(const QString& path) {
+    RendererCache& cache = renderers();
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.emplace(path, loadRenderer(path)).first;
+    return it->second.get();
 }
 
 // Draws a picture. Most pictures are a few lines and draw in well under a millisecond; the

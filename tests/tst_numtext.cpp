@@ -77,7 +77,8 @@ void TestNumText::leadingNumberRule_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
-    // Blanks, tabs and line feeds are ignored wherever they stand.
+    // Blanks are ignored wherever they stand: space, tab, line feed, carriage return and the
+    // no-break spaces French texts use as thousands separators.
     QTest::addRow("empty") << QString() << 0.0;
     QTest::addRow("only blanks") << QStringLiteral(" \t\n ") << 0.0;
     QTest::addRow("thousands blank") << QStringLiteral("1 000") << 1000.0;
@@ -86,8 +87,15 @@ void TestNumText::leadingNumberRule_data() {
     QTest::addRow("line feed inside") << QStringLiteral("1\n2") << 12.0;
     QTest::addRow("blanks around point") << QStringLiteral(" 4 . 8 ") << 4.8;
     QTest::addRow("blanks inside exponent") << QStringLiteral("1 E - 3") << 0.001;
-    QTest::addRow("carriage return is not a blank") << QStringLiteral("\r12") << 0.0;
-    QTest::addRow("no-break space is not a blank") << QStringLiteral("\u00a012") << 0.0;
+    QTest::addRow("leading carriage return") << QStringLiteral("\r12") << 12.0;
+    QTest::addRow("CR LF after") << QStringLiteral("5\r\n") << 5.0;
+    QTest::addRow("CR LF inside") << QStringLiteral("1\r\n2") << 12.0;
+    QTest::addRow("leading no-break space") << QStringLiteral("\u00a012") << 12.0;
+    QTest::addRow("no-break thousands") << QStringLiteral("1\u00a0000") << 1000.0;
+    QTest::addRow("narrow no-break thousands") << QStringLiteral("12\u202f345,5") << 12345.5;
+    QTest::addRow("leading narrow no-break space") << QStringLiteral("\u202f-3") << -3.0;
+    QTest::addRow("other spaces are not blanks") << QStringLiteral("1\u2009000") << 1.0;
+    QTest::addRow("ideographic space is not a blank") << QStringLiteral("\u30005") << 0.0;
 
     // The longest leading number.
     QTest::addRow("unit after") << QStringLiteral("12V") << 12.0;
@@ -116,6 +124,13 @@ void TestNumText::leadingNumberRule_data() {
     QTest::addRow("plus minus") << QStringLiteral("+-5") << 0.0;
     QTest::addRow("leading zeros") << QStringLiteral("007") << 7.0;
     QTest::addRow("minus zero") << QStringLiteral("-0") << 0.0;
+    QTest::addRow("minus sign") << QStringLiteral("\u22125") << -5.0;
+    QTest::addRow("minus sign and comma") << QStringLiteral("\u22120,25") << -0.25;
+    QTest::addRow("minus sign in exponent") << QStringLiteral("2E\u22123") << 0.002;
+    QTest::addRow("minus sign, blank, digits") << QStringLiteral("\u2212 1\u00a0000") << -1000.0;
+    QTest::addRow("two minus signs of both kinds") << QStringLiteral("-\u22125") << 0.0;
+    QTest::addRow("en dash is no minus") << QStringLiteral("\u20135") << 0.0;
+    QTest::addRow("minus sign before hex") << QStringLiteral("\u2212&H10") << 0.0;
 
     // Correct rounding of the decimal read.
     QTest::addRow("0.29") << QStringLiteral("0.29") << 0.29;

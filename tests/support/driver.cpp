@@ -161,6 +161,13 @@ void Driver::answer(Answer a) {
     m_answers << std::move(a);
 }
 
+void Driver::setAnswering(bool on) {
+    if (on)
+        m_poller->start();
+    else
+        m_poller->stop();
+}
+
 void Driver::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     auto* w = qobject_cast<Window*>(modal);

@@ -79,6 +79,8 @@ public:
     static Answer inspect(std::function<void(Window&)> look, Answer then);
 
     bool answersLeft() const { return !m_answers.isEmpty(); }
+    // Stops (or starts again) answering modal windows, for a test that answers them itself.
+    void setAnswering(bool on);
     // Problems seen while answering (unexpected windows, answers that did not apply).
     QStringList failures() const { return m_failures; }
     void fail(const QString& what) { m_failures << what; }
