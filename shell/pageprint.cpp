@@ -171,7 +171,6 @@ void installPrinting(Window& window) {
         return;
     picture->setToolTip(QStringLiteral("Imprimer"));
     picture->setAccessibleName(QStringLiteral("Imprimer"));
-    picture->setCursor(Qt::PointingHandCursor);
     picture->show();
     QObject::connect(picture, &Picture::clicked, &window, [&window] { offerPrinting(window); });
 

@@ -3,7 +3,9 @@
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -116,10 +118,30 @@ void drawPicture(QPainter& painter, QSvgRenderer& renderer, const QRectF& target
     painter.drawPixmap(target.topLeft(), rendered);
 }
 
-// To assistive technologies a picture is a graphic named by its tooltip.
+// To assistive technologies a picture is a graphic named by its tooltip, or a button they can
+// press when it can be clicked.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture* picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override {
+        return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override {
+        return picture()->isClickable() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && picture()->isClickable())
+            picture()->click();
+    }
+
+private:
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
 QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("volterna::Picture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<Picture*>(object));
     return nullptr;
 }
 
@@ -167,6 +189,12 @@ void Picture::paintEvent(QPaintEvent*) {
     if (!path.isEmpty())
         if (QSvgRenderer* renderer = rendererFor(path))
             drawPicture(painter, *renderer, target, m_slow, m_rendered);
+    if (hasFocus()) {
+        // The dotted frame of the focused control, as on the buttons.
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void Picture::hideEvent(QHideEvent* event) {
@@ -178,6 +206,45 @@ void Picture::hideEvent(QHideEvent* event) {
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Picture::click() {
+    if (isVisible() && isEnabled())
+        emit clicked();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_clickable && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Picture::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Picture::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void Picture::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&Picture::clicked) && !m_clickable) {
+        m_clickable = true;
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QWidget::connectNotify(signal);
 }
 
 }  // namespace volterna

@@ -2,7 +2,9 @@
 // A picture control: shows one SVG picture of the resources, scaled to its rectangle, sharp at
 // any device pixel ratio. The picture is named after the control ("ImageCourbe" shows
 // ":/pictures/ImageCourbe.svg") unless its `picture` property names another one. A picture may
-// have a single border and may be clicked.
+// have a single border and may be clicked: a picture whose click something listens to takes the
+// keyboard focus with Tab (Space or Enter then press it) and is a button to assistive
+// technologies, which can press it.
 
 #include <QPixmap>
 #include <QString>
@@ -28,6 +30,11 @@ public:
     // The resource path of the picture shown (empty for a picture without image).
     QString resourcePath() const;
 
+    // Whether something listens to the picture's click.
+    bool isClickable() const { return m_clickable; }
+    // Clicks the picture as the mouse does; a hidden or disabled picture does nothing.
+    void click();
+
 signals:
     void clicked();
 
@@ -35,10 +42,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QString m_picture;
     bool m_border = false;
+    bool m_clickable = false;
     // A picture slow to draw keeps its rendered pixels while it is shown.
     bool m_slow = false;
     QPixmap m_rendered;

@@ -140,6 +140,14 @@ void Window::closeWindow() {
 
 void Window::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // A window opens with the keyboard on its default button ("Retourner", "OK") unless one of
+    // its controls already has it, so that Enter means what the window says it means.
+    if (!focusWidget())
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && button->isVisibleTo(this) && button->isEnabled()) {
+                button->setFocus(Qt::OtherFocusReason);
+                break;
+            }
     // Centred when loaded; once shown, the border's size is known and the outer window is
     // centred exactly. No window moves after that.
     if (!m_placed) {

@@ -2,6 +2,7 @@
 // to PDF, SVG and PNG (text stays text, the print picture is not in the image), a file that
 // cannot be written, Ctrl+C, and the keyboard and look of the buttons and menu bar.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -56,6 +57,8 @@ private slots:
     void buttonsFlatWithFocusFrame();
     void menuBarFromKeyboard_data();
     void menuBarFromKeyboard();
+    void clickablePictureWithoutMouse_data();
+    void clickablePictureWithoutMouse();
 };
 
 void TestPrinting::cleanup() {
@@ -249,6 +252,46 @@ void TestPrinting::menuBarFromKeyboard() {
     if (active->menu())
         active->menu()->close();
     menu.menuBar()->setActiveAction(nullptr);
+}
+
+void TestPrinting::clickablePictureWithoutMouse_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("Space") << "space";
+    QTest::addRow("Enter") << "enter";
+    QTest::addRow("assistive press") << "press";
+}
+
+void TestPrinting::clickablePictureWithoutMouse() {
+    QFETCH(QString, how);
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(
+        {QStringLiteral("Redresseur      "), QStringLiteral("Simple alternance")}));
+    Window& redress = *driver.window(QStringLiteral("Redress"));
+    auto* oscillo = redress.findChild<Picture*>(QStringLiteral("ImageOscillo"));
+    auto* courbe = redress.findChild<Picture*>(QStringLiteral("ImageCourbeMono"));
+    QVERIFY(oscillo->isVisible() && !courbe->isVisible());
+    // Tab reaches it: it is in the window's focus chain.
+    bool inChain = false;
+    for (QWidget* w = redress.nextInFocusChain(); w != &redress; w = w->nextInFocusChain())
+        inChain = inChain || w == oscillo;
+    QVERIFY(inChain);
+    QCOMPARE(oscillo->focusPolicy(), Qt::TabFocus);
+    activate(redress);
+    oscillo->setFocus(Qt::TabFocusReason);
+    QVERIFY(oscillo->hasFocus());
+    if (how == u"space") {
+        QTest::keyClick(oscillo, Qt::Key_Space);
+    } else if (how == u"enter") {
+        QTest::keyClick(oscillo, Qt::Key_Return);
+    } else {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(oscillo);
+        QCOMPARE(a->role(), QAccessible::Button);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QVERIFY(courbe->isVisible());
+    QVERIFY(!oscillo->isVisible());
+    QVERIFY2(redress.isVisible(), "Enter on the picture presses it, not the default button");
 }
 
 QTEST_MAIN(TestPrinting)

@@ -284,7 +284,12 @@ void TestShared::controlsHaveAccessibleNames() {
         for (Picture* picture : w.findChildren<Picture*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
             QVERIFY(a);
-            QCOMPARE(a->role(), QAccessible::Graphic);
+            // A picture that can be clicked is a button assistive technologies can press.
+            QCOMPARE(a->role(),
+                     picture->isClickable() ? QAccessible::Button : QAccessible::Graphic);
+            QCOMPARE(
+                a->actionInterface() != nullptr && !a->actionInterface()->actionNames().isEmpty(),
+                picture->isClickable());
             QCOMPARE(a->text(QAccessible::Name), picture->toolTip());
         }
     }
