@@ -167,7 +167,9 @@ int paint(BenchApp& app, int repetitions) {
         loop(
             int(names.size()),
             [&, names](int i, std::function<void()> next) {
-                const auto [path, weight] = explorer.fullestPages().value(names[i]);
+                const auto fullest = explorer.fullestPages().value(names[i]);
+                const auto& path = fullest.first;
+                const auto weight = fullest.second;
                 explorer.replayAndStay(path, [&, names, i, weight, next] {
                     QWidget* w = Explorer::visibleWindow(names[i]);
                     if (!w) {
