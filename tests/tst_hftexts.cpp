@@ -35,7 +35,7 @@ private slots:
     void interestPageQuotedLines();
     void interestPageProse();
     void principleTexts();
-    void specificationBlock();
+    void requirementsBlock();
     void notesQuotedLines_data();
     void notesQuotedLines();
     void notesProseAndShape();
@@ -145,8 +145,8 @@ void TestHfTexts::principleTexts() {
     QVERIFY(indentedBy(windings[2], 10));
 }
 
-void TestHfTexts::specificationBlock() {
-    QCOMPARE(flybackSpecificationText(),
+void TestHfTexts::requirementsBlock() {
+    QCOMPARE(flybackRequirementsText(),
              QStringLiteral("\r\n"
                             "          Cahier des charges:\r\n"
                             "     - courant de crête au primaire  I = 1,5A ,\r\n"

@@ -19,7 +19,7 @@ using Pieces = QMultiMap<int, QString>;
 const QString laquo(QChar(u'\u00AB'));
 const QString raquo(QChar(u'\u00BB'));
 
-// The specification of the 5 V, 1 A supply that heads both pages of the example window.
+// The requirements of the 5 V, 1 A supply that heads both pages of the example window.
 Quoted withHeader(Quoted quoted) {
     quoted.insert(2, QStringLiteral("     Cahier des charges:"));
     quoted.insert(3, QStringLiteral("     Alimentation linéaire régulée en tension"));

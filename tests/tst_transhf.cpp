@@ -462,7 +462,7 @@ void TestTransHF::exampleOpensTheNotesWindow() {
     for (const char* button : {"BPIntérêt", "BPConvention", "BPExemple", "BPIndustrie", "Annuler"})
         QVERIFY2(!driver.click(transHF, QString::fromUtf8(button)), button);
 
-    // The specification stands above the text box, left of the first figure.
+    // The requirements stand above the text box, left of the first figure.
     const QStringList block{
         QString(),
         QStringLiteral("          Cahier des charges:"),

@@ -21,7 +21,7 @@ ExHF::ExHF(QWidget* parent)
 
 void ExHF::fillFlybackDesign() {
     page().cls();
-    page().print(flybackSpecificationText());
+    page().print(flybackRequirementsText());
     m_ui.Texte->setPlainText(flybackNotesText());
     m_ui.Texte->moveCursor(QTextCursor::Start);
     m_ui.Texte->verticalScrollBar()->setValue(0);

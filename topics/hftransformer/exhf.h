@@ -1,5 +1,5 @@
 #pragma once
-// The flyback design notes window, a sub-window of the HF transformer window: the specification
+// The flyback design notes window, a sub-window of the HF transformer window: the requirements
 // of the supply printed on its page, the design notes in a read-only scrolling text box, and
 // the three figures the notes refer to.
 
@@ -16,7 +16,7 @@ public:
 
     Ui::ExHF& ui() { return m_ui; }
 
-    // Prints the specification afresh on the page and puts the notes in the text box, shown
+    // Prints the requirements afresh on the page and puts the notes in the text box, shown
     // from their first line.
     void fillFlybackDesign();
 

@@ -139,7 +139,7 @@ QStringList skinEffectSection() {
 
 }  // namespace
 
-QString flybackSpecificationText() {
+QString flybackRequirementsText() {
     return joined({
         QString(),
         QStringLiteral("          Cahier des charges:"),

@@ -6,7 +6,7 @@ namespace volterna {
 
 class Program;
 
-// "Généralités": regulated supplies and their specification.
+// "Généralités": regulated supplies and their characteristics.
 void showGeneralPage(Program& program);
 // "Etude comparative": linear against switching supplies.
 void showComparisonPage(Program& program);

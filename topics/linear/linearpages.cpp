@@ -29,9 +29,9 @@ QString lines(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// The specification of the 5 V, 1 A supply that heads both pages of the example window; lines 6
+// The requirements of the 5 V, 1 A supply that heads both pages of the example window; lines 6
 // and 7 stand beside the mains terminals of ImageIntegre, top right.
-QStringList specificationHeader() {
+QStringList requirementsHeader() {
     return {
         QString(),
         continued(QStringLiteral("Cahier des charges:")),
@@ -188,7 +188,7 @@ QString applicationCaption() {
 }
 
 QString applicationPageText() {
-    QStringList page = specificationHeader();
+    QStringList page = requirementsHeader();
     page << paragraph(QStringLiteral("RG est un régulateur de tension intégré."))
          << paragraph(QStringLiteral("La tension d'entrée maximale  Ve(max)  est de l'ordre de "
                                      "35 à 40v; la tension d'entrée minimale"))
@@ -217,7 +217,7 @@ QString applicationPageText() {
 }
 
 QString examplePageText() {
-    QStringList page = specificationHeader();
+    QStringList page = requirementsHeader();
     page << paragraph(QStringLiteral("Le régulateur  RG  est choisi d'après la tension  Vs  et "
                                      "le courant  iS  du cahier des"))
          << continued(QStringLiteral("charges (5v, 1A) : la référence  MCT7805CT  délivre  5v  "
