@@ -45,15 +45,6 @@ QString failures(const Driver& driver) {
     return driver.failures().join(QStringLiteral("; "));
 }
 
-QStringList visiblePictures(QWidget& w) {
-    QStringList names;
-    for (Picture* p : w.findChildren<Picture*>())
-        if (p->isVisible() && p->objectName() != u"ImageImprimer")
-            names << p->objectName();
-    names.sort();
-    return names;
-}
-
 QStringList sorted(QStringList names) {
     names.sort();
     return names;
@@ -121,7 +112,7 @@ Driver::Answer recordResult(SeenResult& seen) {
             ++seen.count;
             seen.caption = w.windowTitle();
             seen.lines = w.page().printedLines();
-            seen.pictures = visiblePictures(w);
+            seen.pictures = Driver::pagePictures(w);
             seen.figureBottom =
                 w.findChild<QWidget*>(QStringLiteral("ImageConvention"))->geometry().bottom();
         },
@@ -238,7 +229,7 @@ void TestDecoup::structurePageBesideItsDiagrams() {
     QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
     QCOMPARE(decoup.windowTitle(), decoupPageCaption());
     QCOMPARE(decoup.page().textLines().mid(0, 24), decoupPageText().split(QStringLiteral("\r\n")));
-    QCOMPARE(visiblePictures(decoup), QStringList({"ImageStruct1", "ImageStruct2"}));
+    QCOMPARE(Driver::pagePictures(decoup), QStringList({"ImageStruct1", "ImageStruct2"}));
     QVERIFY(decoup.ui().BPIndustrie->isVisible());
     // The "?" lies on the second diagram.
     const QRect second = decoup.ui().ImageStruct2->geometry();
@@ -297,7 +288,7 @@ void TestDecoup::reopeningShowsThePageOnce() {
     QCOMPARE(decoup.page().textLines(), page);
     QCOMPARE(decoup.page().ops().size(), ops);
     QVERIFY(decoup.ui().BPIndustrie->isVisible());
-    QCOMPARE(visiblePictures(decoup), QStringList({"ImageStruct1", "ImageStruct2"}));
+    QCOMPARE(Driver::pagePictures(decoup), QStringList({"ImageStruct1", "ImageStruct2"}));
 }
 
 void TestDecoup::conventionPage() {
@@ -389,7 +380,7 @@ void TestDecoup::converterPage() {
     QVERIFY(!decoup.isEnabled() && decoup.isVisible());
     QVERIFY(!menu->isEnabled());
     QCOMPARE(fly.windowTitle(), converterCaption(converter));
-    QCOMPARE(visiblePictures(fly), sorted({"ImageCourbe", "ImageOscillo", schematic}));
+    QCOMPARE(Driver::pagePictures(fly), sorted({"ImageCourbe", "ImageOscillo", schematic}));
     QVERIFY(fly.ui().BPChoix->isVisible());
     QVERIFY(fly.ui().Text1->toPlainText().isEmpty());
     QVERIFY(fly.ui().Frame1->isVisible());
@@ -403,7 +394,7 @@ void TestDecoup::converterPage() {
     // where it is.
     QCOMPARE(fly.focusWidget(), fly.ui().Annuler);
     QVERIFY(driver.click(QStringLiteral("Fly"), QStringLiteral("ImageOscillo")));
-    QCOMPARE(visiblePictures(fly), sorted({oscillograms, schematic}));
+    QCOMPARE(Driver::pagePictures(fly), sorted({oscillograms, schematic}));
     QCOMPARE(fly.focusWidget(), fly.ui().Annuler);
     QVERIFY(fly.ui().Text1->toPlainText().isEmpty());
 
@@ -412,7 +403,7 @@ void TestDecoup::converterPage() {
     QCOMPARE(fly.ui().Text1->toPlainText(),
              converterChoiceText(converter).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(fly.focusWidget(), fly.ui().Annuler);
-    QCOMPARE(visiblePictures(fly), sorted({oscillograms, schematic}));
+    QCOMPARE(Driver::pagePictures(fly), sorted({oscillograms, schematic}));
     QVERIFY(!decoup.isEnabled());
 
     // Enter: back to the switching supply window, the pictures hidden.

@@ -82,9 +82,7 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
             for (auto* option : w.findChildren<QRadioButton*>())
                 if (option->isChecked())
                     s.checkedOption = option->objectName();
-            for (auto* picture : w.findChildren<Picture*>())
-                if (picture->isVisible() && picture->objectName() != u"ImageImprimer")
-                    s.pictures << picture->objectName();
+            s.pictures = Driver::pagePictures(w);
             s.lines = w.page().printedLines();
             if (QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.pageView()))
                 if (QAccessibleTextInterface* text = view->textInterface())

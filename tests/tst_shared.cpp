@@ -20,20 +20,6 @@
 
 using namespace volterna;
 
-namespace {
-
-// The pictures a page shows; the print picture stands on every window with a page.
-QStringList visiblePictures(Window& w) {
-    QStringList names;
-    for (Picture* p : w.findChildren<Picture*>())
-        if (p->isVisible() && p->objectName() != u"ImageImprimer")
-            names << p->objectName();
-    names.sort();
-    return names;
-}
-
-}  // namespace
-
 class TestShared : public QObject {
     Q_OBJECT
 private slots:
@@ -70,7 +56,7 @@ void TestShared::resultPagesNeverMix() {
     QList<Seen> seen;
     auto look = [&](Window& w) {
         seen << Seen{w.page().textLines(), w.page().drawStyle(), w.page().drawWidth(),
-                     w.page().fillStyle(), w.windowTitle(),      visiblePictures(w)};
+                     w.page().fillStyle(), w.windowTitle(),      Driver::pagePictures(w)};
     };
     driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
     driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
@@ -129,7 +115,7 @@ void TestShared::exempleCaptionSequence() {
     QList<QStringList> pictures;
     auto look = [&](Window& w) {
         captions << w.windowTitle();
-        pictures << visiblePictures(w);
+        pictures << Driver::pagePictures(w);
     };
     for (int i = 0; i < 3; ++i)
         driver.answer(Driver::inspect(look, Driver::clickButton(QStringLiteral("Annuler"))));
@@ -156,7 +142,7 @@ void TestShared::photoShowsOnlyTheLatest() {
     QList<QStringList> shown;
     QStringList captions;
     auto look = [&](Window& w) {
-        shown << visiblePictures(w);
+        shown << Driver::pagePictures(w);
         captions << w.windowTitle();
     };
     driver.answer(Driver::inspect(look, Driver::enter()));  // Enter does nothing on Photo
@@ -216,7 +202,7 @@ void TestShared::industrieShowsItsPhotograph() {
     driver.answer(Driver::inspect(
         [&](Window& w) {
             seenCaption = w.windowTitle();
-            seenPhotos = visiblePictures(w);
+            seenPhotos = Driver::pagePictures(w);
         },
         Driver::clickButton(QStringLiteral("BPRetour"))));
     industrie->click();

@@ -63,9 +63,7 @@ Driver::Answer recordPage(SeenPage& seen) {
             for (const PageOp& op : w.page().ops())
                 seen.rightmost = std::max(seen.rightmost, op.p1.x() + op.textWidth);
             seen.clientWidth = w.clientSize().width();
-            for (Picture* p : w.findChildren<Picture*>())
-                if (p->isVisible() && p->objectName() != u"ImageImprimer")
-                    seen.visiblePictures << p->objectName();
+            seen.visiblePictures = Driver::pagePictures(w);
         },
         Driver::clickButton(QStringLiteral("Annuler")));
 }

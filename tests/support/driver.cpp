@@ -183,6 +183,15 @@ void Driver::poll() {
     next(*w);
 }
 
+QStringList Driver::pagePictures(const QWidget& window) {
+    QStringList names;
+    for (const Picture* p : window.findChildren<Picture*>())
+        if (p->isVisible() && p->objectName() != u"ImageImprimer")
+            names << p->objectName();
+    names.sort();
+    return names;
+}
+
 QList<QWidget*> Driver::liveTopLevels() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QApplication::topLevelWidgets();

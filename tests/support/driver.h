@@ -87,6 +87,9 @@ public:
 
     // Every window of the application that is still a top-level widget (destroyed ones gone).
     static QList<QWidget*> liveTopLevels();
+    // The names of the pictures a window's page shows, sorted; the print picture, which stands
+    // on every window with a page, is left out.
+    static QStringList pagePictures(const QWidget& window);
 
 private:
     void poll();
