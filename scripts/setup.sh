@@ -11,6 +11,11 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  openbox xdotool wmctrl x11-utils
+  at-spi2-core python3-pyatspi dbus dbus-x11
+  poppler-utils librsvg2-bin
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  lintian man-db
 )
 
 missing=()
