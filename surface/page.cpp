@@ -398,16 +398,23 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     const QRectF area = exposed.intersected(QRectF(QPointF(0, 0), QSizeF(clientSize())));
     if (area.isEmpty())
         return;
-    painter.save();
     painter.fillRect(area, m_design.background);
+    paintOperations(painter, m_ops, area);
+}
+
+void Page::paintOperations(QPainter& painter, const std::vector<PageOp>& ops, const QRectF& area) {
+    if (area.isEmpty())
+        return;
+    const QFont font = pageFont();
+    painter.save();
     // Text past the right edge is cut off here, never wrapped.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const PageOp& op : m_ops) {
+    for (const PageOp& op : ops) {
         if (!op.bounds.intersects(area))
             continue;
         switch (op.kind) {
-        case PageOp::Kind::Text: paintText(painter, op, m_font); break;
+        case PageOp::Kind::Text: paintText(painter, op, font); break;
         case PageOp::Kind::Line: paintLine(painter, op); break;
         case PageOp::Kind::Box:
         case PageOp::Kind::FilledBox: paintBox(painter, op); break;

@@ -39,7 +39,7 @@ void Gallery::shoot(const QString& windowName, const QString& name) {
 }
 
 void Gallery::exportWindow(const QString& windowName, const QString& name) {
-    QWidget* window = m_driver.window(windowName);
+    Window* window = m_driver.window(windowName);
     const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name))
                                    : QStringLiteral("no window %1").arg(windowName);
     if (problem.isEmpty())
