@@ -13,7 +13,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -78,17 +77,6 @@ QString saveBytes(const QString& path, const QByteArray& data) {
 
 bool isLandscape(const QWidget& window) {
     return window.width() >= window.height();
-}
-
-// The window's image recorded as drawing commands. A widget rendered straight onto a printer's
-// painter is turned into one large raster image by the toolkit; recorded first, it is replayed on
-// the printer as text and vectors.
-QPicture windowPicture(QWidget& window) {
-    QPicture picture;
-    QPainter painter(&picture);
-    renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
-    painter.end();
-    return picture;
 }
 
 QString exportPdf(Window& window, const QString& path, PrintForm form) {
@@ -350,7 +338,6 @@ QString printWindow(Window& window, QPrinter& printer, PrintForm form) {
                                                    : QPageLayout::Portrait);
     if (form == PrintForm::Paper)
         return sheetToPrinter({paperSheetOf(window)}, printer);
-    const QPicture picture = windowPicture(window);
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("L'impression n'a pas pu commencer.");
@@ -360,7 +347,9 @@ QString printWindow(Window& window, QPrinter& printer, PrintForm form) {
     painter.translate((printer.width() - size.width() * scale) / 2,
                       (printer.height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
+    // Drawn part by part with the printer's painter: a widget rendered onto a printer is turned
+    // into one large raster image by the toolkit.
+    paintWindowLook(window, painter);
     painter.end();
     return {};
 }

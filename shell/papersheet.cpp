@@ -2,9 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -128,15 +133,153 @@ void paintArea(const PaperSheet& sheet, QPainter& painter, const QRectF& area) {
 
 void paintTitle(const QString& title, QPainter& painter, double width) {
     painter.save();
-    painter.setFont(titleFont());
+    // A long caption is set smaller, down to the page's own size, then shortened, so that it
+    // stays on the sheet.
+    QFont font = titleFont();
+    const double natural = QFontMetricsF(font).horizontalAdvance(title);
+    if (natural > width)
+        font.setPixelSize(std::max(11, int(font.pixelSize() * width / natural)));
+    const QString shown = QFontMetricsF(font).elidedText(title, Qt::ElideRight, width);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, width, titleBand - 8), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(QRectF(0, 0, width, titleBand - 8), Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(0, titleBand - 6), QPointF(width, titleBand - 6));
     painter.restore();
 }
 
+// The part of a text box in view: its text laid out at the width of its viewport, moved up by
+// the scrolling, clipped to the viewport.
+template <class Box>
+void paintTextInView(Window& window, Box* edit, const QString& text, double margin,
+                     Qt::Alignment alignment, bool scrolledByLines, QPainter& painter) {
+    QWidget* viewport = edit->viewport();
+    PaperSheet::TextBox box;
+    box.rect = QRectF(QPointF(viewport->mapTo(&window, QPoint(0, 0))), QSizeF(viewport->size()));
+    box.text = text;
+    box.font = inPixels(edit->font());
+    box.tabStop = edit->tabStopDistance();
+    box.alignment = alignment;
+    box.margin = margin;
+    layOut(box);
+    const int scroll = edit->verticalScrollBar()->value();
+    double offset = scroll;
+    if (scrolledByLines)
+        offset = box.lines.empty()
+                     ? 0
+                     : box.lines[size_t(std::clamp(scroll, 0, int(box.lines.size()) - 1))].first -
+                           box.rect.top();
+    const QRectF view(QPointF(viewport->mapTo(&window, QPoint(0, 0))), QSizeF(viewport->size()));
+    painter.save();
+    painter.setClipRect(view, Qt::IntersectClip);
+    const std::unique_ptr<QTextDocument> document = documentFor(box);
+    painter.translate(box.rect.topLeft() - QPointF(0, offset));
+    document->drawContents(&painter, QRectF(0, offset, view.width(), view.height()));
+    painter.restore();
+}
+
+void paintFrame(QFrame* frame, const QRect& rect, QPainter& painter) {
+    if (frame->frameShape() == QFrame::NoFrame)
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(frame);
+    option.rect = rect;
+    option.lineWidth = frame->lineWidth();
+    option.midLineWidth = frame->midLineWidth();
+    option.frameShape = frame->frameShape();
+    if (frame->frameShadow() == QFrame::Sunken)
+        option.state |= QStyle::State_Sunken;
+    else if (frame->frameShadow() == QFrame::Raised)
+        option.state |= QStyle::State_Raised;
+    frame->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, frame);
+}
+
+void paintScrollBar(QScrollBar* bar, const QRect& rect, QPainter& painter) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.rect = rect;
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    painter.save();
+    painter.translate(rect.topLeft());
+    option.rect.moveTopLeft(QPoint(0, 0));
+    bar->style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, bar);
+    painter.restore();
+}
+
+void paintButton(QPushButton* button, const QRect& rect, QPainter& painter) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = rect;
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.state |= button->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+}
+
+void paintControls(Window& window, QWidget& parent, QPainter& painter) {
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(&window) ||
+            widget == window.pageView() || widget->objectName() == printPictureName)
+            continue;
+        const QRect rect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (auto* picture = qobject_cast<Picture*>(widget)) {
+            Picture::paintVector(painter, picture->resourcePath(), rect, picture->hasBorder(),
+                                 false);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            paintButton(button, rect, painter);
+        } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            painter.fillRect(rect, edit->palette().color(QPalette::Base));
+            paintFrame(edit, rect, painter);
+            paintTextInView(window, edit, edit->toPlainText(), edit->document()->documentMargin(),
+                            edit->document()->defaultTextOption().alignment(), false, painter);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            painter.fillRect(rect, plain->palette().color(QPalette::Base));
+            paintFrame(plain, rect, painter);
+            paintTextInView(window, plain, plain->toPlainText(),
+                            plain->document()->documentMargin(), Qt::AlignLeft, true, painter);
+            for (QScrollBar* bar : {plain->verticalScrollBar(), plain->horizontalScrollBar()})
+                if (bar->isVisibleTo(&window))
+                    paintScrollBar(bar, QRect(bar->mapTo(&window, QPoint(0, 0)), bar->size()),
+                                   painter);
+        } else {
+            if (auto* frame = qobject_cast<QFrame*>(widget))
+                paintFrame(frame, rect, painter);
+            paintControls(window, *widget, painter);
+        }
+    }
+}
+
 }  // namespace
+
+void paintWindowLook(Window& window, QPainter& painter) {
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(window.size())),
+                     window.palette().color(QPalette::Window));
+    if (PageView* view = window.pageView()) {
+        painter.save();
+        painter.translate(view->pos());
+        view->page()->paint(painter, QRectF(QPointF(0, 0), QSizeF(view->size())));
+        painter.restore();
+    }
+    paintControls(window, window, painter);
+    painter.restore();
+}
 
 double PaperSheet::height() const {
     double bottom = windowSize.height();

@@ -59,6 +59,11 @@ struct PaperSheet {
 // the clickable ones, which are controls) and its visible text boxes.
 PaperSheet paperSheetOf(Window& window);
 
+// Paints the window as it looks on screen (grey, its page, pictures, text boxes as far as they
+// are scrolled, buttons and frames; not the print picture) from the painter's origin, in window
+// pixels, with the painter's own engine: what the printer gets for the window's look.
+void paintWindowLook(Window& window, QPainter& painter);
+
 // Paints the whole sheet (title above it, no page breaks) from the painter's origin, in window
 // pixels; the area it covers is paperSize(sheet).
 void paintWholeSheet(const PaperSheet& sheet, QPainter& painter);
