@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QTimer>
 
 #include "shell/booklet.h"
 #include "shell/papersheet.h"
@@ -141,6 +142,26 @@ void showProblem(QWidget& window, const QString& message) {
         QMessageBox::warning(&window, QStringLiteral("Imprimer"), message);
 }
 
+// A window manager may hand the focus to another window when a dialog closes: the window the
+// dialog was opened from takes it back.
+void giveBackFocus(QWidget& parent) {
+    QWidget* window = parent.window();
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// Shows a dialog modal with the keyboard in it: some window managers leave the focus on the
+// window it was opened from.
+int execActive(QDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
+    return dialog.exec();
+}
+
 // Shows the print dialog for a document; `print` prints it on the printer chosen.
 void printWithDialog(QWidget& parent, const QString& caption,
                      const std::function<QString(QPrinter&)>& print) {
@@ -148,7 +169,9 @@ void printWithDialog(QWidget& parent, const QString& caption,
     preparePrinter(printer, caption);
     QPrintDialog dialog(&printer, &parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer"));
-    if (dialog.exec() != QDialog::Accepted)
+    const int answer = execActive(dialog);
+    giveBackFocus(parent);
+    if (answer != QDialog::Accepted)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         rememberFolder(printer.outputFileName());
@@ -166,7 +189,9 @@ QString askSavePath(QWidget& parent, const QString& title, const QString& captio
     const QString proposed = proposedPath(caption, suffix);
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = execActive(dialog);
+    giveBackFocus(parent);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
     rememberFolder(path);
