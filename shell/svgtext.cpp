@@ -85,17 +85,32 @@ QByteArray placeSvgGlyphs(const QByteArray& svg) {
         const QRegularExpressionMatch x = xAttribute.match(attributes);
         bool ok = false;
         const double x0 = x.hasMatch() ? x.captured(1).toDouble(&ok) : 0;
-        if (!ok || text.isEmpty() || text.contains(u'\t'))
+        if (!ok || text.trimmed().isEmpty() || text.contains(u'\t'))
             continue;
         const QStringList xs = characterPositions(attributes, text, x0);
         if (xs.size() != text.size())
             continue;
-        QString placed = attributes;
-        placed.replace(x.capturedStart(0), x.capturedLength(0),
-                       QStringLiteral("x=\"%1\"").arg(xs.join(u' ')));
-        out += QStringView(in).mid(done, m.capturedStart(1) - done);
-        out += placed;
-        done = m.capturedEnd(1);
+        // Each word starts where the program put it, with the spaces after it; the spaces that
+        // lead the run stand alone at the run's start.
+        QString content;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const qsizetype start = i;
+            if (i == 0)
+                while (i < text.size() && text.at(i) == u' ')
+                    ++i;
+            if (i == start) {
+                while (i < text.size() && text.at(i) != u' ')
+                    ++i;
+                while (i < text.size() && text.at(i) == u' ')
+                    ++i;
+            }
+            content += QStringLiteral("<tspan x=\"%1\">%2</tspan>")
+                           .arg(xs.at(start), text.mid(start, i - start).toHtmlEscaped());
+        }
+        out += QStringView(in).mid(done, m.capturedStart(2) - done);
+        out += content;
+        done = m.capturedEnd(2);
     }
     out += QStringView(in).mid(done);
     return out.toUtf8();

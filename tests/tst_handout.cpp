@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 
 #include "shell/booklet.h"
 #include "shell/pageprint.h"
@@ -26,6 +28,7 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "surface/pagefont.h"
 #include "topics/hftransformer/flybacknotes.h"
 #include "topics/rectifier/rectifiers.h"
 
@@ -117,11 +120,11 @@ Window& openExHF(Driver& driver) {
     return *driver.window(QStringLiteral("ExHF"));
 }
 
-// The rightmost dark pixel in the rows [top, bottom) of an image, or -1.
-int rightmostInk(const QImage& image, int top, int bottom) {
+// The rightmost dark pixel left of `before` in the rows [top, bottom) of an image, or -1.
+int rightmostInk(const QImage& image, int top, int bottom, int before = INT_MAX) {
     int right = -1;
     for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
-        for (int x = image.width() - 1; x > right; --x)
+        for (int x = std::min(image.width(), before) - 1; x > right; --x)
             if (qGray(image.pixel(x, y)) < 128) {
                 right = x;
                 break;
@@ -493,12 +496,28 @@ void TestHandout::svgTextWhereProgramDrawsIt() {
             continue;
         found = true;
         const int top = int(line.y + titleBand) + 1;
-        const int right = rightmostInk(ours, top, top + 12);
-        QVERIFY(right > 500);
-        QVERIFY2(std::abs(rightmostInk(theirs, top, top + 12) - right) <= 2,
-                 qPrintable(QStringLiteral("program %1, librsvg %2")
-                                .arg(right)
-                                .arg(rightmostInk(theirs, top, top + 12))));
+        // Where the program puts π: the text before it is one run of the toolkit, π another.
+        const qsizetype pi = line.text.indexOf(u'π');
+        QVERIFY(pi > 0);
+        const PrintedLine::Piece* piece = nullptr;
+        for (const PrintedLine::Piece& p : line.pieces)
+            if (p.start <= pi && pi < p.start + p.length)
+                piece = &p;
+        QVERIFY(piece);
+        const double piX =
+            piece->pos.x() + QFontMetricsF(pageFont())
+                                 .horizontalAdvance(line.text.mid(piece->start, pi - piece->start));
+        // The line's end, and the end of the text before π (no gap opens before it).
+        for (const int before : {INT_MAX, int(piX) - 1}) {
+            const int right = rightmostInk(ours, top, top + 12, before);
+            const int theirRight = rightmostInk(theirs, top, top + 12, before);
+            QVERIFY(right > 500);
+            QVERIFY2(std::abs(theirRight - right) <= 2,
+                     qPrintable(QStringLiteral("before %1: program %2, librsvg %3")
+                                    .arg(before)
+                                    .arg(right)
+                                    .arg(theirRight)));
+        }
     }
     QVERIFY(found);
 }
