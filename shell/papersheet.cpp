@@ -31,10 +31,13 @@ const QString printPictureName = QStringLiteral("ImageImprimer");
 // The title band above a sheet, in window pixels.
 constexpr double titleBand = 30;
 
+// The title is set without hinting, with the advances every renderer of an exported SVG uses
+// (the page's small text keeps the pinned hinting its layout was made with).
 QFont titleFont() {
     QFont font = pageFont();
     font.setPixelSize(15);
     font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

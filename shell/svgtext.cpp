@@ -54,6 +54,9 @@ QStringList characterPositions(const QString& attributes, const QString& text, d
     const int weight = attribute(attributes, QStringLiteral("font-weight")).toInt(&ok);
     if (ok && weight >= 1 && weight <= 1000)
         font.setWeight(QFont::Weight(weight));
+    // The titles of the paper sheets, the only bold text on paper, are set without hinting.
+    if (font.weight() >= QFont::DemiBold)
+        font.setHintingPreference(QFont::PreferNoHinting);
     font.setItalic(attribute(attributes, QStringLiteral("font-style")) == u"italic");
 
     QTextLayout layout(text, font, const_cast<QImage*>(&writerDevice()));

@@ -42,4 +42,6 @@ VOLTERNA_GALLERY_SCENE("printing: the flyback notes on paper, whole") {
                          PrintForm::Paper);
     gallery.exportWindow(QStringLiteral("ExHF"), QStringLiteral("export-ExHF-paper.pdf"),
                          PrintForm::Paper);
+    gallery.exportWindow(QStringLiteral("ExHF"), QStringLiteral("export-ExHF-paper.svg"),
+                         PrintForm::Paper);
 }
