@@ -256,6 +256,11 @@ public:
             addItems(*items, bar->actions());
             m_menuItems << items;
         }
+        // A text box's text changes after its window was loaded (the prompt's question, the
+        // message): what reads it, under its own name or another's, is renamed with it.
+        for (QTextEdit* box : window.findChildren<QTextEdit*>())
+            if (isGreyTextBox(box))
+                connect(box, &QTextEdit::textChanged, this, [this, box] { textChanged(box); });
         window.installEventFilter(this);
     }
 
@@ -273,6 +278,21 @@ public:
     }
 
 private:
+    void textChanged(QTextEdit* box) {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent boxRenamed(box, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&boxRenamed);
+        for (QLineEdit* entry : entriesLabelledBy(box)) {
+            QAccessibleEvent entryRenamed(entry, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&entryRenamed);
+        }
+        if (m_window.property("alert").toString() == box->objectName()) {
+            QAccessibleEvent described(&m_window, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
+    }
+
     static void addItems(QActionGroup& group, const QList<QAction*>& actions) {
         for (QAction* action : actions) {
             group.addAction(action);
