@@ -4,10 +4,7 @@
 
 namespace volterna {
 
-NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent) {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
+NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void NotesBox::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);

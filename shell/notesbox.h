@@ -1,7 +1,7 @@
 #pragma once
-// A scrolling, read-only text box that the student reads with the keyboard (the flyback design
-// notes): a caret moves through it line by line, as screen readers follow it, and it draws the
-// dotted focus frame of the program's controls while it has the keyboard.
+// A scrolling text box that the student reads with the keyboard (the flyback design notes, read
+// only, with a caret that screen readers follow line by line): it draws the dotted focus frame
+// of the program's controls while it has the keyboard.
 
 #include <QPlainTextEdit>
 

@@ -92,6 +92,7 @@ public:
         }
         readAlert(window, root);
         readPrompt(window);
+        readPage(window);
         walk(root);
     }
 
@@ -177,6 +178,31 @@ private:
         if (a->text(QAccessible::Value) != entry->text() || !a->textInterface() ||
             a->textInterface()->text(0, a->textInterface()->characterCount()) != entry->text())
             fail(QStringLiteral("entry does not read its answer"));
+    }
+
+    // The page reads line by line, as screen readers read it, into the whole text as printed:
+    // its tabs kept.
+    void readPage(Window& window) {
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window.pageView());
+        QAccessibleTextInterface* text = page ? page->textInterface() : nullptr;
+        if (!text) {
+            fail(QStringLiteral("page without text"));
+            return;
+        }
+        const QString all = text->text(0, text->characterCount());
+        if (all != window.page().textLines(Gaps::Tabs).join(u'\n'))
+            fail(QStringLiteral("page text not as printed"));
+        QString lines;
+        int start = 0, end = 0;
+        for (int offset = 0; offset < all.size() && lines.size() <= all.size(); offset = end) {
+            lines += text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            if (end <= offset) {
+                fail(QStringLiteral("page reading stuck at %1").arg(offset));
+                return;
+            }
+        }
+        if (lines != all)
+            fail(QStringLiteral("page read line by line differs from its text"));
     }
 
     QString m_where;
@@ -552,6 +578,9 @@ void TestAccessibility::notesBoxNamedWithFocusFrame() {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notes);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Notes de l'avant-projet"));
     QVERIFY(a->state().focusable);
+    // A caret, which screen readers follow line by line, moves through the read-only notes.
+    QVERIFY(notes->isReadOnly());
+    QVERIFY(notes->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 
     // The frame is dotted, just inside the text area's top edge.
     auto framePixels = [notes] {
