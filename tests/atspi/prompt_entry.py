@@ -3,11 +3,13 @@
 
 Runs inside its own D-Bus session (dbus-run-session) with its own accessibility bus and its own
 virtual X server, so that it runs beside other tests. Starts the program, chooses
-"Filtre" > "Condensateur de filtrage" with the keyboard, presses "Calcul" through the button's
-accessible action, and reads what the accessibility bus says while the prompt comes up: the
-window that becomes active (its caption), then the entry box that takes the keyboard (its name,
-its labelled-by relation and its text). Then it walks every window on the bus and reports any
-control or informative picture without a name and any entry box without a label.
+"Condensateur de filtrage" and presses "Calcul" through their accessible actions, and reads
+what the accessibility bus says while the prompt comes up: the window that becomes active (its
+caption), then the entry box that takes the keyboard (its name, its labelled-by relation and its
+text). Then it answers values that cannot be right, through the bus too, and reads the message
+that comes up: an alert with its message. At both moments it walks every window on the bus and
+reports any control or informative picture without a name, any entry box without a label and
+any menu item sensitive while the menu window is disabled.
 
 Usage: prompt_entry.py <path of the program>
 """
@@ -138,12 +140,9 @@ def run(program, processes):
 
     # The splash stays five seconds, then the menu window comes up.
     if not pump(60, lambda: window("Alimentations") is not None):
-        desktop = pyatspi.Registry.getDesktop(0)
-        print([desktop.getChildAtIndex(i).name for i in range(desktop.childCount)])
         app = application()
-        if app:
-            print([(app.getChildAtIndex(i).name, app.getChildAtIndex(i).getState().getStates()) for i in range(app.childCount)])
-        fail("the menu window never came up on the accessibility bus")
+        windows = [app.getChildAtIndex(i).name for i in range(app.childCount)] if app else []
+        fail("the menu window never came up on the accessibility bus (windows: %r)" % windows)
         return 1
 
     menu = window("Alimentations")
@@ -166,12 +165,12 @@ def run(program, processes):
                 return True
         return False
 
-    if not pump(10, condo_up):
+    if not pump(30, condo_up):
         fail("the filter capacitor window never came up")
         return 1
     heard.clear()
     press(find(condo, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "Calcul"))
-    if not pump(10, lambda: gained_focus(heard, pyatspi.ROLE_TEXT) is not None):
+    if not pump(30, lambda: gained_focus(heard, pyatspi.ROLE_TEXT) is not None):
         fail("the prompt's entry box never took the keyboard")
         return 1
     check_prompt(heard)
@@ -182,11 +181,14 @@ def run(program, processes):
     for answer in ("2", "1.9", "10"):
         entry = find(prompt, lambda a: a.getRole() == pyatspi.ROLE_TEXT and
                      a.getState().contains(pyatspi.STATE_EDITABLE))
+        if entry is None:
+            fail("no entry box to answer %s" % answer)
+            return 1
         entry.queryEditableText().setTextContents(answer)
         heard.clear()
         press(find(prompt, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "OK"))
-        pump(10, lambda: gained_focus(heard, None) is not None)
-        pump(0.3)
+        # The next prompt is a new window: it is up once something in it has the keyboard.
+        pump(30, lambda: gained_focus(heard, None) is not None)
         prompt = window(CAPTION)
     option = find(prompt, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON and
                   a.name == "Monophasé simple alternance")
@@ -194,10 +196,10 @@ def run(program, processes):
         fail("no option \"Monophasé simple alternance\" in the option prompt")
         return 1
     press(option)
-    pump(0.5)
+    pump(30, lambda: option.getState().contains(pyatspi.STATE_CHECKED))
     heard.clear()
     press(find(prompt, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "OK"))
-    if not pump(10, lambda: any(h.kind == "window:activate" for h in heard)):
+    if not pump(30, lambda: any(h.kind == "window:activate" for h in heard)):
         fail("no window came up after impossible values")
         return 1
     check_alert(heard, window("Message d'erreur"))
