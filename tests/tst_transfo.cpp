@@ -149,8 +149,6 @@ QStringList texts(const std::vector<PrintedLine>& lines) {
     QStringList out;
     for (const PrintedLine& l : lines)
         out << l.text;
-    while (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
     return out;
 }
 
@@ -453,7 +451,7 @@ void TestTransfo::resultValuesStandInOneColumn() {
         Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Transfo"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QVERIFY(lines.size() >= 15);
+    QCOMPARE(lines.size(), size_t(15));
     double column = -1;
     for (int n : {3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
         const PrintedLine& l = lines[size_t(n - 1)];

@@ -35,9 +35,10 @@ QString spaces(int count) {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(kLineBreak) + kLineBreak;
+    return lines.join(kLineBreak);
 }
 
 QStringList emptyLines(int count) {

@@ -18,9 +18,10 @@ QString spaces(int count) {
     return QString(count, u' ');
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // A labelled value of the results: a tab, the label, tabs up to the value column, the symbol,
@@ -269,6 +270,13 @@ QString exercisePageAddition(int page) {
         });
     default: return {};
     }
+}
+
+QString exerciseText(int page) {
+    QStringList additions;
+    for (int p = 1; p <= page && p <= exercisePageCount; ++p)
+        additions << exercisePageAddition(p);
+    return printText(additions);
 }
 
 QString montageCaption() {

@@ -40,8 +40,8 @@ QString secondaryVoltagePromptText();
 QString inductionPromptText();
 QString currentDensityPromptText();
 
-// The texts printed with one Print each; every one ends with a line break and uses CR LF
-// between its lines.
+// The texts printed with one Print each, CR LF between their lines; the Print statement ends the
+// last line, so none ends with a line break of its own.
 QString transfoResultCaption();
 QString transfoResultText(const TransfoResult& result);
 QString determinationCaption();
