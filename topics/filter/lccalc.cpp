@@ -157,13 +157,7 @@ QString ripplePromptText() {
 }
 
 double displayedTenthsOfMicro(double value) {
-    const double micro = value * 1000 * 1000;
-    const double tenths = numtext::cutDown(micro, 1);
-    if (tenths != 0 || micro <= 0 || !std::isfinite(micro))
-        return tenths;
-    // Below a tenth the value would read 0: keep its first two significant digits instead.
-    const int decimals = 1 - int(std::floor(std::log10(micro)));
-    return numtext::cutDown(micro, decimals);
+    return numtext::shownCutDown(value * 1000 * 1000, 1);
 }
 
 QString lcResultCaption() {

@@ -50,12 +50,9 @@ DissipResult computeDissip(const DissipInputs& in) {
 }
 
 double displayedRthRA(const DissipResult& result) {
-    if (result.rthRA != 0 || !(result.q > 0))
-        return result.rthRA;
-    // A heat sink is still needed: show the requirement with two significant digits rather
-    // than a resistance of 0.
-    const int decimals = 1 - int(std::floor(std::log10(result.q)));
-    return numtext::cutDown(result.q, decimals);
+    // The same tenths as RthR-A; a heat sink that is still needed below a tenth shows its
+    // requirement rather than a resistance of 0.
+    return numtext::shownCutDown(result.q, 1);
 }
 
 QString dissipPromptCaption() {

@@ -40,9 +40,10 @@ double round16(double value) {
 
 // A copper cross-section in mm², cut down to hundredths: the whole hundredths of current over
 // density, counting a quotient that lies a few units in the last place below a whole number as
-// that whole number.
+// that whole number. A small transformer's section below a hundredth shows its first two
+// significant digits instead of 0.
 double crossSection(double current, double density) {
-    return numtext::cutDown((current * 100) / density, 0) / 100;
+    return numtext::shownCutDown((current * 100) / density, 0) / 100;
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ struct TransfoResult {
     double s = 0;     // iron cross-section, cm², to a tenth
     double n1 = 0;    // primary turns, a whole number
     double n2 = 0;    // secondary turns, a whole number, 10% more than the ratio gives
-    double s1 = 0;    // primary copper cross-section, mm², cut down to hundredths
-    double s2 = 0;    // secondary copper cross-section, mm², cut down to hundredths
+    // Copper cross-sections, mm², cut down to hundredths; below a hundredth, to their first two
+    // significant digits (never 0).
+    double s1 = 0;  // primary
+    double s2 = 0;  // secondary
 };
 TransfoResult computeTransfo(const TransfoInputs& in);
 
