@@ -269,7 +269,9 @@ def fly():
     s.wire((x_p, bottom - 3), (x_p, bottom), (x_e, bottom))
     polarity(s, x_p - 5, c0 + 2)
     s.current(38, top, (1, 0))
-    s.label(38, top - 4, "i", "1", color=RED, anchor="middle")
+    # no room above the rail for the subscript: the label stands before the arrowhead, clear
+    # of it, of the rail and of the corner
+    s.label(32, top - 5.5, "i", "1", color=RED, anchor="end")
     s.voltage(x_p - 13, c1 - 1, x_p - 13, c0 + 1)
     s.label(x_p - 16, (c0 + c1) / 2 + 5, "V", "1", anchor="end")
     s.voltage(x_p - 20, bottom - 4, x_p - 20, c1 + 9)
@@ -292,7 +294,7 @@ def fly():
     s.wire((x_s, c1), (x_s, out_bottom), (x_r, out_bottom))
     s.wire((x_d1 + 4, out_top), (x_r, out_top))
     s.current(x_s + 9, out_top, (1, 0))
-    s.label(x_s + 9, out_top - 5, "i", "2", color=RED, anchor="middle")
+    s.label(x_s + 9, out_top - 9, "i", "2", color=RED, anchor="middle")
     s.voltage(x_s + 12, c1 - 1, x_s + 12, c0 + 7)
     s.label(x_s + 15, c1 + 1, "V", "2")
     small(s, (x_d0 + x_d1) / 2, out_top + 14, "D", anchor="middle")
@@ -305,7 +307,7 @@ def fly():
     s.dot(x_c, out_top)
     s.dot(x_c, out_bottom)
     s.current(144, out_top, (1, 0))
-    s.label(144, out_top - 5, "i", color=RED, anchor="middle")
+    s.label(144, out_top - 9, "i", color=RED, anchor="middle")
     s.resistor(x_r, out_top, out_bottom)
     small(s, x_r - 6, (out_top + out_bottom) / 2 + 16, "R", anchor="end")
     s.wire((x_r, out_top), (x_v + 4, out_top))
