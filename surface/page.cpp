@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -161,18 +160,16 @@ QRectF glyphBox(const PageOp& text) {
                   metrics.ascent() + metrics.descent());
 }
 
-// The glyphs of a printed run grown by the clearance (and the half pixel that smoothing spreads
-// an edge over): no stroke enters it.
+// The ink of a printed run grown by the clearance (and the half pixel that smoothing spreads an
+// edge over): no stroke enters it. One rectangle per run, so that no piece of a line is left
+// between two letters.
 QPainterPath clearArea(const PageOp& text, const QFont& font) {
     QPainterPath glyphs;
     glyphs.addText(QPointF(text.p1.x(), text.p1.y() + baselineOffset()), font, text.text);
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * (kTextClearance + 1.0));
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    QPainterPath area = stroker.createStroke(glyphs);
-    area.addPath(glyphs);
-    area.setFillRule(Qt::WindingFill);
+    const QRectF ink = glyphs.boundingRect();  // the blanks before or after the letters aside
+    const double margin = kTextClearance + 0.5;
+    QPainterPath area;
+    area.addRect(ink.adjusted(-margin, -margin, margin, margin));
     return area;
 }
 
