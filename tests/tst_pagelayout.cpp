@@ -181,10 +181,8 @@ private:
             ending = QStringLiteral("ends with an empty line");
         else if (lines.back().y >= page.clientSize().height())
             ending = QStringLiteral("has a line below the window");
-        QStringList texts;
-        for (const PrintedLine& line : lines)
-            texts << line.text;
-        if (ending.isEmpty() && accessibleValue(w.pageView()) != texts.join(u'\n'))
+        if (ending.isEmpty() &&
+            accessibleValue(w.pageView()) != page.textLines(Gaps::Tabs).join(u'\n'))
             ending = QStringLiteral("reads otherwise than it prints");
         if (!ending.isEmpty()) {
             const QString problem = QStringLiteral("%1 %2 (%3 lines, the last \"%4\")")
