@@ -124,6 +124,11 @@ void TestLabels::schematicLabels_data() {
     QTest::addRow("flyback: i2 at its arrowhead")
         << "ImageFly" << QStringList{"i", "2"} << red << 0;
     QTest::addRow("flyback: i at the output") << "ImageFly" << QStringList{"i"} << red << 2;
+    QTest::addRow("forward: i1 at its arrowhead")
+        << "ImageForward" << QStringList{"i", "1"} << red << 0;
+    QTest::addRow("forward: iL at its arrowhead")
+        << "ImageForward" << QStringList{"i", "L"} << red << 0;
+    QTest::addRow("forward: i at the output") << "ImageForward" << QStringList{"i"} << red << 4;
     QTest::addRow("half-wave: Réseau beside the secondary's wire")
         << "ImageMono" << QStringList{"Réseau"} << black << 0;
 }
