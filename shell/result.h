@@ -2,6 +2,8 @@
 // The results window: calculators print their results on it and several topics show a page on
 // it, modal. Its "Retourner" closes it, so every opening starts from its design.
 
+#include <functional>
+
 #include "shell/window.h"
 #include "ui_result.h"
 
@@ -15,10 +17,16 @@ public:
 
     Ui::Result& ui() { return m_ui; }
 
+    // Shows the picture "Vos oscillogrammes" under the results of a calculation: clicking it
+    // opens the oscillograms window, drawn by `draw` from the values of that calculation.
+    void offerOscillograms(std::function<void(Page&)> draw);
+
 private:
     void retourner();
+    void showOscillograms();
 
     Ui::Result m_ui;
+    std::function<void(Page&)> m_drawOscillograms;
 };
 
 }  // namespace volterna

@@ -37,7 +37,8 @@ QPen strokePen(const PageOp& op) {
     if (op.width > 1) {
         // Thick segments that meet end to end read as one stroke with round ends.
         pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(op.kind == PageOp::Kind::Line ? Qt::RoundJoin : Qt::MiterJoin);
+        const bool stroke = op.kind == PageOp::Kind::Line || op.kind == PageOp::Kind::Polyline;
+        pen.setJoinStyle(stroke ? Qt::RoundJoin : Qt::MiterJoin);
         return pen;
     }
     pen.setCapStyle(Qt::FlatCap);
@@ -120,6 +121,27 @@ void paintArc(QPainter& painter, const PageOp& op) {
         painter.drawLine(box.center(), pointOnEllipse(box, op.startAngle));
     if (op.radiusToEnd)
         painter.drawLine(box.center(), pointOnEllipse(box, op.endAngle));
+}
+
+void paintPolyline(QPainter& painter, const PageOp& op) {
+    if (op.points.empty())
+        return;
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(op.points.size()));
+    for (const QPointF& p : op.points)
+        polygon << centre(p);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen = strokePen(op);
+    if (op.width == 1)
+        pen.setJoinStyle(Qt::RoundJoin);  // a sampled curve has no corners to keep sharp
+    painter.setPen(pen);
+    if (op.closed) {
+        painter.setBrush(op.filled ? QBrush(op.fillColor) : QBrush(Qt::NoBrush));
+        painter.drawPolygon(polygon);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(polygon);
+    }
 }
 
 void paintText(QPainter& painter, const PageOp& op, const QFont& font) {
@@ -353,6 +375,78 @@ void Page::arc(double x, double y, double r, const QColor& color, double start, 
     append(std::move(op));
 }
 
+namespace {
+
+QRectF pointsBounds(const std::vector<QPointF>& points, int width) {
+    if (points.empty())
+        return {};
+    double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return strokeBounds(QRectF(QPointF(left, top), QPointF(right, bottom)), width);
+}
+
+}  // namespace
+
+void Page::polyline(const std::vector<QPointF>& points, const QColor& color) {
+    if (points.empty())
+        return;
+    PageOp op = strokeOp(PageOp::Kind::Polyline, color);
+    op.points.reserve(points.size());
+    for (const QPointF& p : points)
+        op.points.emplace_back(toPixelsX(p.x()), toPixelsY(p.y()));
+    op.bounds = pointsBounds(op.points, op.width);
+    m_currentX = points.back().x();
+    m_currentY = points.back().y();
+    append(std::move(op));
+}
+
+void Page::polygon(const std::vector<QPointF>& points, const QColor& color) {
+    if (points.empty())
+        return;
+    PageOp op = strokeOp(PageOp::Kind::Polyline, color);
+    op.closed = true;
+    op.filled = m_fillStyle == FillStyle::Solid;
+    op.fillColor = m_fillColor;
+    op.points.reserve(points.size());
+    for (const QPointF& p : points)
+        op.points.emplace_back(toPixelsX(p.x()), toPixelsY(p.y()));
+    op.bounds = pointsBounds(op.points, op.width);
+    m_currentX = points.front().x();
+    m_currentY = points.front().y();
+    append(std::move(op));
+}
+
+void Page::label(double x, double y, const QString& text, const QColor& color,
+                 Qt::Alignment align) {
+    if (text.isEmpty())
+        return;
+    const double width = m_metrics.horizontalAdvance(text);
+    const double height = lineAdvance();
+    double left = toPixelsX(x);
+    double top = toPixelsY(y);
+    if (align & Qt::AlignHCenter)
+        left -= width / 2;
+    else if (align & Qt::AlignRight)
+        left -= width;
+    if (align & Qt::AlignVCenter)
+        top -= height / 2;
+    else if (align & Qt::AlignBottom)
+        top -= height;
+    PageOp op;
+    op.kind = PageOp::Kind::Label;
+    op.p1 = QPointF(left, top);
+    op.text = text;
+    op.textWidth = width;
+    op.color = color;
+    op.bounds = QRectF(left, top, width, height).adjusted(-2, 0, 2, 0);
+    append(std::move(op));
+}
+
 std::vector<PrintedLine> Page::printedLines() const {
     std::map<long long, PrintedLine> lines;
     for (double top : m_lineTops)
@@ -407,7 +501,9 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
         if (!op.bounds.intersects(area))
             continue;
         switch (op.kind) {
-        case PageOp::Kind::Text: paintText(painter, op, m_font); break;
+        case PageOp::Kind::Text:
+        case PageOp::Kind::Label: paintText(painter, op, m_font); break;
+        case PageOp::Kind::Polyline: paintPolyline(painter, op); break;
         case PageOp::Kind::Line: paintLine(painter, op); break;
         case PageOp::Kind::Box:
         case PageOp::Kind::FilledBox: paintBox(painter, op); break;
