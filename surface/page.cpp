@@ -421,10 +421,7 @@ void Page::polygon(const std::vector<QPointF>& points, const QColor& color) {
     append(std::move(op));
 }
 
-void Page::label(double x, double y, const QString& text, const QColor& color,
-                 Qt::Alignment align) {
-    if (text.isEmpty())
-        return;
+QRectF Page::labelBox(double x, double y, const QString& text, Qt::Alignment align) const {
     const double width = m_metrics.horizontalAdvance(text);
     const double height = lineAdvance();
     double left = toPixelsX(x);
@@ -437,13 +434,21 @@ void Page::label(double x, double y, const QString& text, const QColor& color,
         top -= height / 2;
     else if (align & Qt::AlignBottom)
         top -= height;
+    return QRectF(left, top, width, height);
+}
+
+void Page::label(double x, double y, const QString& text, const QColor& color,
+                 Qt::Alignment align) {
+    if (text.isEmpty())
+        return;
+    const QRectF box = labelBox(x, y, text, align);
     PageOp op;
     op.kind = PageOp::Kind::Label;
-    op.p1 = QPointF(left, top);
+    op.p1 = box.topLeft();
     op.text = text;
-    op.textWidth = width;
+    op.textWidth = box.width();
     op.color = color;
-    op.bounds = QRectF(left, top, width, height).adjusted(-2, 0, 2, 0);
+    op.bounds = box.adjusted(-2, 0, 2, 0);
     append(std::move(op));
 }
 

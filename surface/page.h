@@ -168,6 +168,9 @@ public:
     // current position does not move.
     void label(double x, double y, const QString& text, const QColor& color,
                Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    // Where such a label stands, in pixels: the box of its text, one line high.
+    QRectF labelBox(double x, double y, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) const;
     // The width of a text in the page font, in pixels.
     double textWidth(const QString& text) const { return m_metrics.horizontalAdvance(text); }
 

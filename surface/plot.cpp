@@ -33,7 +33,7 @@ std::vector<double> graduations(double low, double high, int maxCount) {
         for (double factor : {1.0, 2.0, 5.0}) {
             const double step = factor * decade;
             // A graduation that lies within a hair of a bound counts as inside it.
-            const double slack = step * 1e-9;
+            const double slack = step * 1e-4;
             const double first = std::ceil((low - slack) / step);
             const double last = std::floor((high + slack) / step);
             if (last - first + 1 > maxCount)
@@ -132,14 +132,29 @@ void Plot::curve(const std::vector<double>& xs, const std::vector<double>& ys, c
     m_page.polyline(points, color);
 }
 
-void Plot::level(double y, const QColor& color, const QString& text, bool below) {
+void Plot::level(double y, const QColor& color, const QString& text, bool below,
+                 std::optional<double> atX) {
     const PageSettingsKept kept(m_page);
     m_page.setDrawWidth(1);
     m_page.setDrawStyle(DrawStyle::Dash);
     const double py = std::round(yAt(y));
     m_page.line(m_area.left(), py, m_area.right(), py, color);
-    m_page.label(m_area.right() - 2, below ? py + 1 : py, text, color,
-                 Qt::AlignRight | (below ? Qt::AlignTop : Qt::AlignBottom));
+    const Qt::Alignment down = below ? Qt::AlignTop : Qt::AlignBottom;
+    const double textY = below ? py + 2 : py - 1;
+    if (atX)
+        clearLabel(m_page, xAt(*atX), textY, text, color, Qt::AlignHCenter | down);
+    else
+        clearLabel(m_page, m_area.right() - 2, textY, text, color, Qt::AlignRight | down);
+}
+
+void clearLabel(Page& page, double x, double y, const QString& text, const QColor& color,
+                Qt::Alignment align, const QColor& patch) {
+    const PageSettingsKept kept(page);
+    const QRectF box = page.labelBox(x, y, text, align).adjusted(-2, 1, 1, -1);
+    page.setDrawWidth(1);
+    page.line(box.left(), box.top(), box.right(), box.bottom(),
+              patch.isValid() ? patch : page.backgroundColor(), LineForm::FilledBox);
+    page.label(x, y, text, color, align);
 }
 
 void Plot::verticalMark(double x, double to, const QColor& color) {

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "surface/page.h"
@@ -63,9 +64,11 @@ public:
     // A curve through (xs[i], ys[i]), in `color`, `width` pixels wide.
     void curve(const std::vector<double>& xs, const std::vector<double>& ys, const QColor& color,
                int width = 1);
-    // A horizontal dashed level across the area at y, with `text` written at its right end
-    // (above it, or below it when `below`).
-    void level(double y, const QColor& color, const QString& text, bool below = false);
+    // A horizontal dashed level across the area at y, with `text` written on a clear patch at
+    // its right end, or centred on x = `atX` (value units) when given; above the line, or below
+    // it when `below`. Drawn after the curves, its text stays readable where a curve passes.
+    void level(double y, const QColor& color, const QString& text, bool below = false,
+               std::optional<double> atX = std::nullopt);
     // A vertical dotted mark at x from the top of the area to y = `to` (value units).
     void verticalMark(double x, double to, const QColor& color);
 
@@ -83,6 +86,11 @@ constexpr int summaryLineCount = 5;
 double drawingBottom(const Page& page);
 // Prints the summary lines (at most summaryLineCount) below the drawing, slightly indented.
 void printSummary(Page& page, const QStringList& lines);
+
+// A label on a clear patch (of the page's background unless `patch` is given), so that it
+// reads over a curve.
+void clearLabel(Page& page, double x, double y, const QString& text, const QColor& color,
+                Qt::Alignment align, const QColor& patch = QColor());
 
 // An arrow between two page points, with a head at each end (`both`) or only at `to`.
 void drawArrow(Page& page, QPointF from, QPointF to, const QColor& color, bool both = true);

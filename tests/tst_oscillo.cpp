@@ -252,12 +252,18 @@ void TestOscillo::keyboardOpensAndLeaves() {
         });
     });
     driver.answer(look(seen, Driver::enter()));
-    driver.answer(Driver::enter());
+    // Back on the results, the keyboard is on the picture again.
+    bool focusBack = false;
+    driver.answer([&focusBack](Window& w) {
+        focusBack = w.focusWidget() == w.findChild<Picture*>(picture);
+        w.findChild<QPushButton*>(QStringLiteral("Annuler"))->click();
+    });
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join(u"; ")));
     QVERIFY(!driver.answersLeft());
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].window, QStringLiteral("Oscillo"));
+    QVERIFY(focusBack);
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
 }
 

@@ -290,7 +290,7 @@ void TestWaves::condoDrawing() {
          {QStringLiteral("Vr(max) = %1 V").arg(strForm(vrMax)),
           QStringLiteral("Vr(min) = %1 V").arg(strForm(roundedTo(s.vrMin, 3))),
           QStringLiteral("td = %1 ms").arg(strForm(roundedTo(s.td * 1000, 3))),
-          QStringLiteral("ondulation: %1 V").arg(strForm(roundedTo(s.ripple, 3))),
+          QStringLiteral("ΔVr ="), QStringLiteral("%1 V").arg(strForm(roundedTo(s.ripple, 3))),
           QStringLiteral("t (ms)"), QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("F"),
           QStringLiteral("G")})
         QVERIFY2(written.contains(expected), qPrintable(expected));
@@ -303,11 +303,14 @@ void TestWaves::condoDrawing() {
         lowest = std::max(lowest, p.y());
         highest = std::min(highest, p.y());
     }
+    // A level is the line drawn last before its label (and the clear patch under it).
     auto levelAt = [&](const QString& text) {
-        for (size_t i = 1; i < page.ops().size(); ++i)
-            if (page.ops()[i].kind == PageOp::Kind::Label && page.ops()[i].text == text &&
-                page.ops()[i - 1].kind == PageOp::Kind::Line)
-                return page.ops()[i - 1].p1.y();
+        const auto& ops = page.ops();
+        for (size_t i = 1; i < ops.size(); ++i)
+            if (ops[i].kind == PageOp::Kind::Label && ops[i].text == text)
+                for (size_t j = i; j-- > 0;)
+                    if (ops[j].kind == PageOp::Kind::Line)
+                        return ops[j].p1.y();
         return -1.0;
     };
     QVERIFY(std::abs(levelAt(QStringLiteral("Vr(min) = %1 V").arg(strForm(roundedTo(s.vrMin, 3)))) -

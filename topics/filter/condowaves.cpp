@@ -145,10 +145,13 @@ void drawCondoWaves(Page& page, const CondoInputs& in, const CondoResult& result
     page.label(width - 135, legendY, QStringLiteral("Vr, aux bornes de C"), plotcolour::current);
 
     plot.curve(s.t, s.rectified, plotcolour::voltage, 1);
-    plot.level(s.vrMax, plotcolour::level, QStringLiteral("Vr(max) = %1 V").arg(strForm(s.vrMax)));
-    plot.level(s.vrMin, plotcolour::level, QStringLiteral("Vr(min) = %1 V").arg(shown(s.vrMin)),
-               true);
     plot.curve(s.t, s.vr, plotcolour::current, 2);
+    // The levels are named between the last two peaks, where the rectified sine is lowest.
+    const double between = (kPeriodsShown - 0.5) * s.period;
+    plot.level(s.vrMax, plotcolour::level, QStringLiteral("Vr(max) = %1 V").arg(strForm(s.vrMax)),
+               false, between);
+    plot.level(s.vrMin, plotcolour::level, QStringLiteral("Vr(min) = %1 V").arg(shown(s.vrMin)),
+               true, between);
 
     // The points of the page: E the peak at t = 0, F the end of the discharge, G the next peak.
     const QColor black = plotcolour::axis;
@@ -161,19 +164,21 @@ void drawCondoWaves(Page& page, const CondoInputs& in, const CondoResult& result
 
     // td, from E to F, under the lowest point.
     plot.verticalMark(s.td, s.vrMin, plotcolour::level);
-    const double tdY = plot.yAt(s.vrMin) + 22;
+    const double tdY = plot.yAt(s.vrMin) + 24;
     drawArrow(page, QPointF(plot.xAt(0), tdY), QPointF(plot.xAt(s.td), tdY), black);
-    page.label((plot.xAt(0) + plot.xAt(s.td)) / 2, tdY - 1,
+    clearLabel(page, (plot.xAt(0) + plot.xAt(s.td)) / 2, tdY - 2,
                QStringLiteral("td = %1 ms").arg(shown(s.td * 1000)), black,
                Qt::AlignHCenter | Qt::AlignBottom);
 
-    // The ripple, from the lowest point of the second period up to Vr(max).
-    const double rippleX = plot.xAt(s.period + s.td);
+    // The ripple, from Vr(min) to Vr(max), beside the drawing.
+    const double rippleX = area.right() + 8;
     drawArrow(page, QPointF(rippleX, plot.yAt(s.vrMin)), QPointF(rippleX, plot.yAt(s.vrMax)),
-              black);
-    page.label(rippleX + 4, (plot.yAt(s.vrMin) + plot.yAt(s.vrMax)) / 2,
-               QStringLiteral("ondulation: %1 V").arg(shown(s.ripple)), black,
-               Qt::AlignLeft | Qt::AlignVCenter);
+              plotcolour::current);
+    const double middle = (plot.yAt(s.vrMin) + plot.yAt(s.vrMax)) / 2;
+    page.label(rippleX + 4, middle, QStringLiteral("ΔVr ="), plotcolour::current,
+               Qt::AlignLeft | Qt::AlignBottom);
+    page.label(rippleX + 4, middle, QStringLiteral("%1 V").arg(shown(s.ripple)),
+               plotcolour::current, Qt::AlignLeft | Qt::AlignTop);
 
     printSummary(page, condoWavesSummary(in, s));
 }

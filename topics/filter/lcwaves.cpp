@@ -242,9 +242,9 @@ double drawLcWaves(Page& page, const LcInputs& in, const LcResult& result) {
     Plot vPlot(page, panel(0), 0, span, 0, vTop);
     vPlot.timeAxis(timeTicks, unit);
     vPlot.valueAxis(graduations(0, s.vCrete, 4), QStringLiteral("V (V),  à l'entrée du filtre"));
+    vPlot.curve(s.t, s.v, plotcolour::voltage, 2);
     vPlot.level(s.vrMean, plotcolour::level,
                 QStringLiteral("valeur moyenne %1 V").arg(shown(s.vrMean)), true);
-    vPlot.curve(s.t, s.v, plotcolour::voltage, 2);
     page.label(vPlot.xAt(span / 2), vPlot.yAt(s.vCrete) - 1,
                QStringLiteral("V(crête) = %1 V").arg(strForm(s.vCrete)), black,
                Qt::AlignHCenter | Qt::AlignBottom);
@@ -254,9 +254,9 @@ double drawLcWaves(Page& page, const LcInputs& in, const LcResult& result) {
     Plot iPlot(page, panel(1), 0, span, 0, iTop);
     iPlot.timeAxis(timeTicks, unit);
     iPlot.valueAxis(graduations(0, s.iLMax, 4), QStringLiteral("iL (A),  dans l'inductance"));
+    iPlot.curve(s.t, s.iL, plotcolour::current, 2);
     iPlot.level(s.iLMean, plotcolour::level, QStringLiteral("IL = %1 A").arg(shown(s.iLMean)),
                 true);
-    iPlot.curve(s.t, s.iL, plotcolour::current, 2);
     const double iArrowX = right + 8;
     drawArrow(page, QPointF(iArrowX, iPlot.yAt(s.iLMin)), QPointF(iArrowX, iPlot.yAt(s.iLMax)),
               plotcolour::current);
@@ -278,8 +278,8 @@ double drawLcWaves(Page& page, const LcInputs& in, const LcResult& result) {
             ? QStringLiteral("Vr (V),  ondulation agrandie %1 fois").arg(magnification)
             : QStringLiteral("Vr (V)");
     rPlot.valueAxis(graduations(centre - half, centre + half, 4), enlarged);
-    rPlot.level(s.vrMean, plotcolour::level, QStringLiteral("%1 V").arg(shown(s.vrMean)), true);
     rPlot.curve(s.t, s.vr, plotcolour::voltage, 2);
+    rPlot.level(s.vrMean, plotcolour::level, QStringLiteral("%1 V").arg(shown(s.vrMean)), true);
     const double rArrowX = right + 8;
     drawArrow(page, QPointF(rArrowX, rPlot.yAt(s.vrMin)), QPointF(rArrowX, rPlot.yAt(s.vrMax)),
               plotcolour::voltage);

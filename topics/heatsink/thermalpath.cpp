@@ -34,7 +34,7 @@ ThermalPath thermalPath(const DissipInputs& in, const DissipResult& result) {
     path.nodes = {{
         {QStringLiteral("Tj"), QStringLiteral("jonction"), 0},
         {QStringLiteral("Tc"), QStringLiteral("boîtier"), 0},
-        {QString(), QStringLiteral("isolant"), 0},
+        {QString(), QString(), 0},  // between the contact and the insulator
         {QStringLiteral("Tr"), QStringLiteral("dissipateur"), 0},
         {QStringLiteral("Ta"), QStringLiteral("air ambiant"), 0},
     }};
@@ -143,8 +143,7 @@ void drawThermalPath(Page& page, const DissipInputs& in, const DissipResult& res
     page.label((x(0) + x(4)) / 2, 19, QStringLiteral("Pth = %1 W").arg(strForm(path.pth)),
                plotcolour::current, Qt::AlignHCenter | Qt::AlignBottom);
 
-    // Tjmax, and the temperature falling from node to node.
-    plot.level(path.tjMax, black, QStringLiteral("Tjmax = %1 °C").arg(strForm(path.tjMax)));
+    // The temperature falling from node to node, under Tjmax.
     std::vector<double> xs, ts;
     for (int i = 0; i < 5; ++i) {
         xs.push_back(i);
@@ -155,12 +154,16 @@ void drawThermalPath(Page& page, const DissipInputs& in, const DissipResult& res
     page.setFillColor(temperature);
     for (int i = 0; i < 5; ++i)
         page.circle(x(i), plot.yAt(ts[size_t(i)]), 3, temperature);
+    plot.level(path.tjMax, black, QStringLiteral("Tjmax = %1 °C").arg(strForm(path.tjMax)), false,
+               2.0);
     for (int i = 0; i < 4; ++i) {
         const double midX = (x(i) + x(i + 1)) / 2;
         const double midY = (plot.yAt(ts[size_t(i)]) + plot.yAt(ts[size_t(i) + 1])) / 2;
-        page.label(midX + 4, midY - 2,
-                   QStringLiteral("-%1 °C").arg(tenths(path.steps[size_t(i)].drop).trimmed()),
-                   temperature, Qt::AlignLeft | Qt::AlignBottom);
+        const QString drop = tenths(path.steps[size_t(i)].drop).trimmed();
+        clearLabel(page, midX + 4, midY - 2,
+                   drop == u"0" ? QStringLiteral("0 °C") : QStringLiteral("-%1 °C").arg(drop),
+                   temperature, Qt::AlignLeft | Qt::AlignBottom,
+                   i == 3 ? plotcolour::highlight : QColor());
     }
 
     printSummary(page, thermalPathSummary(path));
