@@ -13,7 +13,7 @@ namespace volterna {
 namespace {
 
 // Samples drawn per period of the rectified voltage.
-constexpr int kSamplesPerPeriod = 240;
+constexpr int kSamplesPerPeriod = 160;
 constexpr int kPeriodsShown = 3;
 
 // A simulated value as the window writes it: three significant digits, in Str form.

@@ -13,7 +13,7 @@ namespace volterna {
 namespace {
 
 constexpr int kSteps = 1024;   // integration steps per period
-constexpr int kDrawEvery = 4;  // one drawn sample every so many steps
+constexpr int kDrawEvery = 8;  // one drawn sample every so many steps
 constexpr int kPeriodsShown = 3;
 constexpr int kMostPeriods = 4000;  // to reach the steady state when iL stops at zero
 

@@ -50,7 +50,7 @@ struct LcWaves {
 
     // One period from t = 0, finely (1024 samples, uniform), for measuring.
     std::vector<double> periodVr;
-    // Three periods for drawing (256 samples a period).
+    // Three periods for drawing (128 samples a period).
     std::vector<double> t;   // seconds
     std::vector<double> v;   // the filter's input voltage, volts
     std::vector<double> iL;  // amperes
