@@ -37,8 +37,11 @@ QPen strokePen(const PageOp& op) {
     if (op.width > 1) {
         // Thick segments that meet end to end read as one stroke with round ends.
         pen.setCapStyle(Qt::RoundCap);
-        const bool stroke = op.kind == PageOp::Kind::Line || op.kind == PageOp::Kind::Polyline;
-        pen.setJoinStyle(stroke ? Qt::RoundJoin : Qt::MiterJoin);
+        // A sampled curve turns by small angles at its many vertices: bevelled joins look the
+        // same there as round ones, and are several times quicker to stroke.
+        pen.setJoinStyle(op.kind == PageOp::Kind::Line       ? Qt::RoundJoin
+                         : op.kind == PageOp::Kind::Polyline ? Qt::BevelJoin
+                                                             : Qt::MiterJoin);
         return pen;
     }
     pen.setCapStyle(Qt::FlatCap);
@@ -133,7 +136,7 @@ void paintPolyline(QPainter& painter, const PageOp& op) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen = strokePen(op);
     if (op.width == 1)
-        pen.setJoinStyle(Qt::RoundJoin);  // a sampled curve has no corners to keep sharp
+        pen.setJoinStyle(Qt::BevelJoin);  // a sampled curve has no corners to keep sharp
     painter.setPen(pen);
     if (op.closed) {
         painter.setBrush(op.filled ? QBrush(op.fillColor) : QBrush(Qt::NoBrush));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/numbers.h"
 #include "surface/pagefont.h"
@@ -59,6 +60,45 @@ QString chartNumber(double value, int significant) {
     if (!std::isfinite(value))
         return QStringLiteral("0");
     return strForm(roundedTo(value, significant)).trimmed();
+}
+
+std::vector<QPointF> simplified(const std::vector<QPointF>& points, double tolerance) {
+    if (points.size() < 3)
+        return points;
+    // Douglas-Peucker: keep the point farthest from the chord of each stretch while it lies
+    // farther than the tolerance, then the stretches on either side of it.
+    std::vector<bool> keep(points.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<size_t, size_t>> stretches{{0, points.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [first, last] = stretches.back();
+        stretches.pop_back();
+        const QPointF a = points[first];
+        const QPointF chord = points[last] - a;
+        const double length = std::hypot(chord.x(), chord.y());
+        double farthest = 0;
+        size_t at = first;
+        for (size_t i = first + 1; i < last; ++i) {
+            const QPointF d = points[i] - a;
+            const double distance = length > 0
+                                        ? std::abs(chord.x() * d.y() - chord.y() * d.x()) / length
+                                        : std::hypot(d.x(), d.y());
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (farthest > tolerance) {
+            keep[at] = true;
+            stretches.push_back({first, at});
+            stretches.push_back({at, last});
+        }
+    }
+    std::vector<QPointF> kept;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (keep[i])
+            kept.push_back(points[i]);
+    return kept;
 }
 
 Plot::Plot(Page& page, const QRectF& area, double xMin, double xMax, double yMin, double yMax)
@@ -129,7 +169,7 @@ void Plot::curve(const std::vector<double>& xs, const std::vector<double>& ys, c
     points.reserve(n);
     for (size_t i = 0; i < n; ++i)
         points.push_back(at(xs[i], ys[i]));
-    m_page.polyline(points, color);
+    m_page.polyline(simplified(points, 0.2), color);
 }
 
 void Plot::level(double y, const QColor& color, const QString& text, bool below,

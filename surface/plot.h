@@ -44,6 +44,11 @@ double roundedTo(double value, int significant);
 // leading space of the Str form, rounded to `significant` significant digits.
 QString chartNumber(double value, int significant = 3);
 
+// The points of a curve without those that lie within `tolerance` pixels of the line through
+// their kept neighbours: the curve looks the same with far fewer vertices to stroke. The first
+// and last points and every corner stay.
+std::vector<QPointF> simplified(const std::vector<QPointF>& points, double tolerance);
+
 class Plot {
 public:
     // A plot of x in [xMin, xMax] and y in [yMin, yMax] over `area` (page pixels, y down).
@@ -61,7 +66,8 @@ public:
     void timeAxis(const std::vector<double>& ticks, const TimeUnit& unit);
     // The value axis along the left edge, graduated with `ticks`, its name (e.g. "V") at the top.
     void valueAxis(const std::vector<double>& ticks, const QString& name);
-    // A curve through (xs[i], ys[i]), in `color`, `width` pixels wide.
+    // A curve through (xs[i], ys[i]), in `color`, `width` pixels wide (drawn through the points
+    // that show, see simplified()).
     void curve(const std::vector<double>& xs, const std::vector<double>& ys, const QColor& color,
                int width = 1);
     // A horizontal dashed level across the area at y, with `text` written on a clear patch at

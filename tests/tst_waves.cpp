@@ -142,6 +142,7 @@ private slots:
     void initTestCase() { installPinnedFonts(); }
 
     void chartNumbersAndGraduations();
+    void curvesKeepTheirShape();
 
     void condoAgreesWithCalculator_data();
     void condoAgreesWithCalculator();
@@ -175,6 +176,39 @@ void TestWaves::chartNumbersAndGraduations() {
     QCOMPARE(graduations(31.6, 32.0, 4).front(), 31.6);
     QCOMPARE(graduations(-38, 143, 6), (std::vector<double>{0, 50, 100}));
     QVERIFY(graduations(1, 1, 5).empty());
+}
+
+void TestWaves::curvesKeepTheirShape() {
+    // A straight run needs its two ends; a sine drawn through fewer points stays within the
+    // tolerance of every sample; the corners of a square wave stay where they are.
+    std::vector<QPointF> line;
+    for (int i = 0; i <= 100; ++i)
+        line.emplace_back(i, 2 * i + 1);
+    QCOMPARE(simplified(line, 0.2), (std::vector<QPointF>{{0, 1}, {100, 201}}));
+
+    std::vector<QPointF> sine;
+    for (int i = 0; i <= 400; ++i)
+        sine.emplace_back(i * 1.2, 100 + 40 * std::sin(i * 1.2 / 160 * 2 * pi));
+    const std::vector<QPointF> kept = simplified(sine, 0.2);
+    QVERIFY(kept.size() < sine.size() / 3);
+    QCOMPARE(kept.front(), sine.front());
+    QCOMPARE(kept.back(), sine.back());
+    // Every sample lies within the tolerance of the curve drawn.
+    for (const QPointF& p : sine) {
+        double nearest = 1e9;
+        for (size_t i = 0; i + 1 < kept.size(); ++i) {
+            const QPointF d = kept[i + 1] - kept[i], e = p - kept[i];
+            const double along = std::clamp(
+                (d.x() * e.x() + d.y() * e.y()) / (d.x() * d.x() + d.y() * d.y()), 0.0, 1.0);
+            const QPointF off = e - along * d;
+            nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+        }
+        QVERIFY(nearest <= 0.2 + 1e-9);
+    }
+
+    const std::vector<QPointF> square{{0, 0}, {1, 0}, {2, 0}, {2, 10}, {3, 10}, {4, 10}, {4, 0}};
+    QCOMPARE(simplified(square, 0.2),
+             (std::vector<QPointF>{{0, 0}, {2, 0}, {2, 10}, {4, 10}, {4, 0}}));
 }
 
 // ---- Filter capacitor -----------------------------------------------------------------------
