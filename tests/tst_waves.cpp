@@ -3,6 +3,7 @@
 // drawings they make on the oscillograms window's page.
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
