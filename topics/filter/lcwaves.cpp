@@ -189,26 +189,36 @@ LcWaves simulateLc(const LcInputs& in, const LcResult& result) {
 }
 
 QStringList lcWavesSummary(const LcInputs& in, const LcWaves& waves, double magnification) {
-    const QString conduction = waves.continuous
-                                   ? QStringLiteral("conduction continue")
-                                   : QStringLiteral("iL s'annule: conduction discontinue");
-    const QString enlarged =
-        magnification > 1 ? QStringLiteral("agrandie %1 fois sur le dessin").arg(magnification)
-                          : QStringLiteral("à l'échelle de V sur le dessin");
+    using numtext::cutDown;
+    const QString iL = waves.continuous
+                           ? QStringLiteral(
+                                 "iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation "
+                                 "crête à crête: %4 A);  conduction continue.")
+                           : QStringLiteral(
+                                 "iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation "
+                                 "crête à crête: %4 A);  iL s'annule: conduction "
+                                 "discontinue.");
+    const QString vrMean = shown(waves.vrMean), ripple = shown(waves.ripple),
+                  percent = shown(waves.ripplePercent), asked = strForm(cutDown(in.dVr, 1));
+    const QString vr =
+        magnification > 1
+            ? QStringLiteral(
+                  "Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  "
+                  "(demandé: %4 %),  agrandie %5 fois sur le dessin.")
+                  .arg(vrMean, ripple, percent, asked, QString::number(magnification, 'f', 0))
+            : QStringLiteral(
+                  "Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  "
+                  "(demandé: %4 %),  à l'échelle de V sur le dessin.")
+                  .arg(vrMean, ripple, percent, asked);
     QStringList lines{
         QStringLiteral("%1;  L = %2 µH,  C = %3 µF,  charge  R = %4 ohm(s).")
             .arg(lcInputText(in.input), strForm(waves.l * 1e6), strForm(waves.c * 1e6),
                  shown(waves.r)),
         QStringLiteral("V:  V(crête) = %1 V,  f = %2 Hz,  moyenne %3 V.")
-            .arg(strForm(in.vCrete), strForm(in.f), shown(waves.vrMean)),
-        QStringLiteral("iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation crête à crête: "
-                       "%4 A);  %5.")
-            .arg(shown(waves.iLMean), shown(waves.iLMin), shown(waves.iLMax),
-                 shown(waves.iLMax - waves.iLMin), conduction),
-        QStringLiteral("Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  "
-                       "(demandé: %4 %),  %5.")
-            .arg(shown(waves.vrMean), shown(waves.ripple), shown(waves.ripplePercent),
-                 strForm(numtext::cutDown(in.dVr, 1)), enlarged),
+            .arg(strForm(cutDown(in.vCrete, 1)), strForm(cutDown(in.f, 1)), shown(waves.vrMean)),
+        iL.arg(shown(waves.iLMean), shown(waves.iLMin), shown(waves.iLMax),
+               shown(waves.iLMax - waves.iLMin)),
+        vr,
     };
     const double off = waves.ripplePercent / waves.requestedPercent - 1;
     if (std::abs(off) > 0.1 || !waves.continuous) {
