@@ -11,6 +11,7 @@
 #include "shell/exemple.h"
 #include "shell/menu.h"
 #include "shell/msge.h"
+#include "shell/oscillo.h"
 #include "shell/photo.h"
 #include "shell/picture.h"
 #include "shell/result.h"
@@ -144,6 +145,7 @@ Window* Program::create(WindowId id) {
     case WindowId::Transfo: return new Transfo;
     case WindowId::TransHF: return new TransHF;
     case WindowId::ExHF: return new ExHF;
+    case WindowId::Oscillo: return new Oscillo;
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The program: the registry of the eighteen windows (loaded on first use, closed when left),
+// The program: the registry of the nineteen windows (loaded on first use, closed when left),
 // the start-up sequence, quitting, and the few variables the whole program shares.
 
 #include <QObject>

@@ -70,7 +70,8 @@ void TestPrinting::printPicture_data() {
     QTest::addColumn<bool>("hasPage");
     for (WindowId id : {WindowId::Result, WindowId::Exemple, WindowId::Linear, WindowId::Decoup,
                         WindowId::Fly, WindowId::Redress, WindowId::Condo, WindowId::FiltreLC,
-                        WindowId::Dissip, WindowId::Transfo, WindowId::TransHF, WindowId::ExHF})
+                        WindowId::Dissip, WindowId::Transfo, WindowId::TransHF, WindowId::ExHF,
+                        WindowId::Oscillo})
         QTest::addRow("%s", qPrintable(windowName(id))) << id << true;
     for (WindowId id : {WindowId::Debut, WindowId::Menu, WindowId::Valeur, WindowId::Msge,
                         WindowId::Photo, WindowId::Tarvelon})
