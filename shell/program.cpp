@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include "shell/buttonstyle.h"
 #include "shell/debut.h"
@@ -90,9 +92,14 @@ Program::Program() {
     current = this;
     applyLook();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window that goes (the program's, the toolkit's dialogs and popups) gives control
+    // back to the window under it.
+    qApp->installEventFilter(this);
 }
 
 Program::~Program() {
+    if (qApp)
+        qApp->removeEventFilter(this);
     for (auto& window : m_windows)
         delete window.data();
     current = nullptr;
@@ -192,6 +199,51 @@ void Program::enable(WindowId id, bool enabled) {
     // The window given back takes the keyboard again, as the one just left disappears.
     if (enabled && w.isVisible())
         w.activateWindow();
+}
+
+QWidget* Program::windowInControl(const QWidget* except) const {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != except)
+        return modal->window();
+    Window* menu = nullptr;
+    for (const QPointer<Window>& w : m_windows) {
+        if (!w || w == except || !w->isVisible())
+            continue;
+        if (w->id() == WindowId::Menu)
+            menu = w;
+        else if (w->isEnabled())
+            return w;
+    }
+    return menu;
+}
+
+void Program::giveControlBack() {
+    if (m_controlPending)
+        return;
+    m_controlPending = true;
+    QTimer::singleShot(0, this, &Program::activateWindowInControl);
+}
+
+void Program::activateWindowInControl() {
+    m_controlPending = false;
+    // A popup (a menu of the bar, the print choices) keeps the keyboard until it goes.
+    if (m_quit || QApplication::activePopupWidget())
+        return;
+    QWidget* target = windowInControl();
+    if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized))
+        return;
+    if (QApplication::activeWindow() == target)
+        return;
+    // Raised too, for a desktop without a window manager; activation gives the window's focus
+    // widget the keyboard again.
+    target->raise();
+    target->activateWindow();
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        giveControlBack();
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::quit() {

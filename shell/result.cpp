@@ -9,6 +9,7 @@ Result::Result(QWidget* parent)
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Result::retourner);
+    setCloseBoxButton(m_ui.Annuler);
 }
 
 void Result::retourner() {
