@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
-  openbox xdotool wmctrl x11-utils
+  openbox xdotool wmctrl x11-utils python3
   at-spi2-core python3-pyatspi dbus dbus-x11
   poppler-utils librsvg2-bin
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools

@@ -24,6 +24,7 @@ import xml.etree.ElementTree as ET
 import zlib
 
 MENU = "Alimentations "
+SPLASH = "   Volterna"
 TIMEOUT = 15.0  # seconds a step may take on a loaded machine before it counts as failed
 
 
@@ -110,12 +111,42 @@ class Desktop:
             self.procs.append(subprocess.Popen(wm, env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
             self.wait(lambda: self.x("wmctrl", "-m", check=False) != "", "the window manager")
+        self.start_program()
+
+    def start_program(self):
+        self.log = open(os.path.join(self.work, "program.log"), "a")
         self.program = subprocess.Popen([self.args.program], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
         self.procs.append(self.program)
-        # The splash stays five seconds; then the menu window has the focus.
-        self.step = "start-up"
+        # The splash ignores its close box, where the window manager draws one; five seconds
+        # later the menu window has the focus.
+        self.step = "start-up: close box of the splash"
+        self.wait(lambda: SPLASH in self.visible(), "the splash")
+        self.close_box(SPLASH)
+        self.step = "start-up: the menu after the splash"
         self.expect_focus(MENU, timeout=TIMEOUT + 5)
+
+    @property
+    def has_wm(self):
+        return self.args.wm != "none"
+
+    def close_box(self, title):
+        """What the close box of the window manager's frame does (WM_DELETE_WINDOW)."""
+        self.x("wmctrl", "-i", "-c", hex(int(self.window_id(title))))
+
+    def minimise(self, title):
+        self.x("xdotool", "windowminimize", self.window_id(title))
+
+    def restart_program(self):
+        """After a failed case: a fresh program, so that one fault does not fail the next cases."""
+        if self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(5)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+        self.start_program()
 
     def stop(self):
         for p in reversed(self.procs):
@@ -177,11 +208,16 @@ class Desktop:
         while time.time() < deadline:
             if self.program_gone() and not may_end:
                 raise Failure(f"{self.where()}: the program stopped while waiting for {what}"
-                              f"\n{self.program.stderr.read()}")
+                              f"\n{self.program_output()}")
             if condition():
                 return
             time.sleep(0.05)
         raise Failure(f"{self.where()}: {what} did not happen; {self.state()}")
+
+    def program_output(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as log:
+            return log.read()[-4000:]
 
     def program_gone(self):
         return self.program is not None and self.program.poll() is not None
@@ -235,11 +271,11 @@ class Desktop:
         self.expect_focus(MENU)
         self.keys("F10", *MENU_KEYS[path], "Return")
 
-    def screenshot(self):
+    def screenshot(self, max_rows=None):
         path = os.path.join(self.work, "shot.png")
         subprocess.run([self.args.screenshot, path], env=self.env, check=True,
                        capture_output=True)
-        return read_png(path)
+        return read_png(path, max_rows)
 
 
 # The keys after F10 that reach each menu item (the first menu opens with no item chosen; moving
@@ -261,8 +297,9 @@ MENU_KEYS = {
 }
 
 
-def read_png(path):
-    """(width, height, rows of RGB bytes) of an 8-bit RGB or RGBA PNG."""
+def read_png(path, max_rows=None):
+    """(width, height, bytes per pixel, rows) of an 8-bit RGB or RGBA PNG; only the first
+    max_rows rows are decoded when given."""
     data = open(path, "rb").read()
     pos, idat = 8, b""
     while pos < len(data):
@@ -277,7 +314,7 @@ def read_png(path):
     bpp = {2: 3, 6: 4}[colour]
     stride = w * bpp + 1
     rows, prev = [], bytearray(w * bpp)
-    for y in range(h):
+    for y in range(h if max_rows is None else min(h, max_rows)):
         f, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
         for i in range(len(line)):
             a = line[i - bpp] if i >= bpp else 0
@@ -417,6 +454,35 @@ def case_window_manager(d, topic):
     d.expect_focus(MENU)
 
 
+def case_shared_windows(d):
+    """The shared windows and a sub-window under the window manager: minimised, they come back;
+    their close box is their "Retourner"; the window under them has the focus again."""
+    for topic, button in ((TOPICS["Condo"], "BPNorme"), (TOPICS["Condo"], "BPExemple"),
+                          (TOPICS["Condo"], "BPIndustrie"), (TOPICS["Decoup"], "BPFlyComplete"),
+                          (TOPICS["TransHF"], "BPExemple")):
+        title = open_topic(d, topic)
+        d.step = f"{button} on {topic.name}"
+        d.click(title, topic.design, button)
+        d.wait(lambda: d.focus() != title, f"the window opened by {button}")
+        shown = d.focus()
+        d.step = f"minimise {shown!r} (opened by {button})"
+        d.minimise(shown)
+        d.settle()
+        d.wait(lambda: shown in d.visible() and title in d.visible(),
+               f"{shown!r} and {title!r} shown again")
+        d.expect_focus(shown)
+        d.step = f"click on the menu under {shown!r}"
+        d.click_at(*menu_edge(d))
+        d.settle()
+        d.expect_focus(shown)
+        d.step = f"close box of {shown!r} (opened by {button})"
+        d.close_box(shown)
+        d.expect_gone(shown)
+        d.expect_focus(title)
+        d.step = f"Enter on {topic.name} after {shown!r}"
+        enter_returns_to_menu(d, title)
+
+
 def case_about(d):
     """The About windows: owned by the menu, Enter does nothing special, OK and the close box
     give the menu back."""
@@ -436,7 +502,7 @@ def case_about(d):
         d.choose(*path)
         d.wait(lambda: d.focus() == title, f"{title!r} again")
         d.step = f"close box of {title!r}"
-        d.x("wmctrl", "-i", "-c", hex(int(d.window_id(title))))
+        d.close_box(title)
         d.expect_gone(title)
         d.expect_focus(MENU)
 
@@ -447,12 +513,12 @@ def case_general_page(d):
     d.wait(lambda: d.focus() != MENU, "the general page")
     page = d.focus()
     d.step = f"minimise {page!r}"
-    d.x("xdotool", "windowminimize", d.window_id(page))
+    d.minimise(page)
     d.settle()
     d.wait(lambda: page in d.visible() and MENU in d.visible(), "the page and the menu back")
     d.expect_focus(page)
     d.step = f"close box of {page!r}"
-    d.x("wmctrl", "-i", "-c", hex(int(d.window_id(page))))
+    d.close_box(page)
     d.expect_gone(page)
     d.expect_focus(MENU)
 
@@ -474,12 +540,13 @@ def case_prompts(d):
     d.expect_gone(prompt)
     d.expect_focus(title)
 
-    d.step = "Calcul, then the close box of the prompt"
-    d.click(title, "condo", "BPCalcul")
-    d.expect_focus(prompt)
-    d.x("wmctrl", "-i", "-c", hex(int(d.window_id(prompt))))
-    d.expect_gone(prompt)
-    d.expect_focus(title)
+    if d.has_wm:
+        d.step = "Calcul, then the close box of the prompt"
+        d.click(title, "condo", "BPCalcul")
+        d.expect_focus(prompt)
+        d.close_box(prompt)
+        d.expect_gone(prompt)
+        d.expect_focus(title)
 
     d.step = "Calcul answered by Enter four times"
     d.click(title, "condo", "BPCalcul")
@@ -506,6 +573,11 @@ def case_prompts(d):
     d.keys("Return")
     d.wait(lambda: d.focus() not in (prompt, title), "the error message")
     message = d.focus()
+    if d.has_wm:
+        d.step = f"close box of the error message {message!r}: ignored"
+        d.close_box(message)
+        d.settle()
+        d.expect_focus(message)
     d.step = f"Enter on the error message {message!r}"
     d.keys("Return")
     d.expect_focus(prompt)
@@ -546,7 +618,7 @@ def case_printing(d):
 def highlighted(d):
     """How many pixels of the menu bar are drawn in the highlight colour."""
     x, y, w, _ = d.client_origin(MENU)
-    width, height, bpp, rows = d.screenshot()
+    width, height, bpp, rows = d.screenshot(max_rows=y + 20)
     count = 0
     for row in rows[y:y + 20]:
         for px in range(x, min(x + w, width)):
@@ -582,10 +654,11 @@ def case_quit_by_close_box(d):
     """The close box of the menu quits as "Quitter le programme" does."""
     d.step = "close box of the menu"
     d.expect_focus(MENU)
-    d.x("wmctrl", "-i", "-c", hex(int(d.window_id(MENU))))
+    d.close_box(MENU)
     d.wait(d.program_gone, "the program ending", may_end=True)
     if d.program.returncode != 0:
-        raise Failure(f"{d.where()}: the program ended with {d.program.returncode}")
+        raise Failure(f"{d.where()}: the program ended with {d.program.returncode}\n"
+                      f"{d.program_output()}")
 
 
 def topic_cases(kind, case, names):
@@ -596,7 +669,7 @@ GROUPS = {
     "topics-a": topic_cases("topic", case_topic, ("Linear", "Decoup", "Redress", "Condo")),
     "topics-b": topic_cases("topic", case_topic, ("FiltreLC", "Dissip", "Transfo", "TransHF")),
     "window-manager": topic_cases("window manager", case_window_manager, TOPICS)
-    + [("About windows", case_about), ("general page", case_general_page),
+    + [("shared windows and sub-windows", case_shared_windows), ("About windows", case_about), ("general page", case_general_page),
        ("quit by the close box", case_quit_by_close_box)],
     "shell": [("F10 and Alt", case_menu_keyboard), ("value prompt and message", case_prompts),
               ("printing", case_printing)],
@@ -619,14 +692,8 @@ def run_group(args, name):
             except Failure as failure:
                 failures += 1
                 print(f"FAIL {failure}", flush=True)
-                if d.program_gone():
-                    break
-                # Back to the menu for the next case: leave what is open with its own buttons.
-                for _ in range(6):
-                    if d.focus() == MENU:
-                        break
-                    d.keys("Return")
-                    d.settle()
+                d.case = f"{args.wm} {name}: restart after a failure"
+                d.restart_program()
     except Failure as failure:
         failures += 1
         print(f"FAIL {failure}")
