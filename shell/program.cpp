@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "shell/activation.h"
 #include "shell/buttonstyle.h"
 #include "shell/debut.h"
 #include "shell/exemple.h"
@@ -220,23 +221,30 @@ void Program::giveControlBack() {
     if (m_controlPending)
         return;
     m_controlPending = true;
-    QTimer::singleShot(0, this, &Program::activateWindowInControl);
+    QTimer::singleShot(0, this, [this] {
+        m_controlPending = false;
+        activateWindowInControl();
+        // Some window managers hand the focus on by themselves a little later (to a window of
+        // their own when the window under the one that went cannot take it): ask again then.
+        const int check = ++m_controlChecks;
+        for (int ms : {200, 600})
+            QTimer::singleShot(ms, this, [this, check] {
+                if (check == m_controlChecks)
+                    activateWindowInControl();
+            });
+    });
 }
 
 void Program::activateWindowInControl() {
-    m_controlPending = false;
     // A popup (a menu of the bar, the print choices) keeps the keyboard until it goes.
     if (m_quit || QApplication::activePopupWidget())
         return;
     QWidget* target = windowInControl();
     if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized))
         return;
-    if (QApplication::activeWindow() == target)
-        return;
     // Raised too, for a desktop without a window manager; activation gives the window's focus
     // widget the keyboard again.
-    target->raise();
-    target->activateWindow();
+    activateOnDesktop(target);
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {

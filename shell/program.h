@@ -85,6 +85,7 @@ private:
     Timer* m_splashTimer = nullptr;
     bool m_quit = false;
     bool m_controlPending = false;
+    int m_controlChecks = 0;
 };
 
 }  // namespace volterna

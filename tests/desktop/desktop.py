@@ -106,9 +106,11 @@ class Desktop:
         for k in ("QT_QPA_PLATFORM_PLUGIN_PATH", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.env.pop(k, None)
         if self.args.wm != "none":
+            # (xfwm4, for trials by hand, reads its settings over a session bus of its own.)
             wm = {"openbox": ["openbox", "--sm-disable"],
-                  "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"]}[self.args.wm]
-            self.procs.append(subprocess.Popen(wm, env=self.env, stdout=subprocess.DEVNULL,
+                  "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"]}[self.args.wm]
+            wm_env = {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+            self.procs.append(subprocess.Popen(wm, env=wm_env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
             self.wait(lambda: self.x("wmctrl", "-m", check=False) != "", "the window manager")
         self.start_program()
@@ -180,6 +182,8 @@ class Desktop:
 
     def visible(self):
         """Titles of the program's windows that are mapped on screen."""
+        if self.program is None:
+            return []
         ids = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
                      "--name", ".", check=False).split()
         return [self.x("xdotool", "getwindowname", i, check=False) for i in ids]
