@@ -1,5 +1,7 @@
 #include "shell/activation.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -49,9 +51,43 @@ void requestActivationNow(QWindow* window) {
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
 }
+
+class FocusWatcher : public QAbstractNativeEventFilter {
+public:
+    explicit FocusWatcher(void (*focused)(unsigned long)) : m_focused(focused) {}
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+        // Focus that only follows the pointer, or moves inside a window, is not a new focus.
+        if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER ||
+            focusIn->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+            return false;
+        m_focused(focusIn->event);
+        return false;
+    }
+
+private:
+    void (*m_focused)(unsigned long);
+};
 #endif
 
 }  // namespace
+
+void watchDesktopFocus(void (*focused)(unsigned long nativeId)) {
+#if VOLTERNA_HAS_XCB
+    static FocusWatcher* watcher = nullptr;
+    if (watcher || QGuiApplication::platformName() != u"xcb")
+        return;
+    watcher = new FocusWatcher(focused);
+    QCoreApplication::instance()->installNativeEventFilter(watcher);
+#else
+    Q_UNUSED(focused);
+#endif
+}
 
 void activateOnDesktop(QWidget* window) {
     if (!window)

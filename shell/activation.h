@@ -11,4 +11,10 @@ namespace volterna {
 
 void activateOnDesktop(QWidget* window);
 
+// On X11, calls back with the native id of each window that receives the keyboard focus from the
+// X server, before the toolkit may turn it away (the toolkit hands a focus that lands on a window
+// under a modal one to the modal window with an old time stamp, which some window managers
+// ignore). Installed once for the application; a no-op elsewhere.
+void watchDesktopFocus(void (*focused)(unsigned long nativeId));
+
 }  // namespace volterna

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include "shell/activation.h"
 #include "shell/buttonstyle.h"
@@ -96,6 +97,12 @@ Program::Program() {
     // Every window that goes (the program's, the toolkit's dialogs and popups) gives control
     // back to the window under it.
     qApp->installEventFilter(this);
+    // The X focus landing on a window that cannot take input (a disabled one, or one under a
+    // modal window) goes on to the window that has control.
+    watchDesktopFocus([](unsigned long nativeId) {
+        if (current)
+            current->focusedOnDesktop(nativeId);
+    });
 }
 
 Program::~Program() {
@@ -245,6 +252,16 @@ void Program::activateWindowInControl() {
     // Raised too, for a desktop without a window manager; activation gives the window's focus
     // widget the keyboard again.
     activateOnDesktop(target);
+}
+
+void Program::focusedOnDesktop(unsigned long nativeId) {
+    const QWidget* control = windowInControl();
+    for (const QPointer<Window>& w : m_windows)
+        if (w && w != control && w->isVisible() && w->windowHandle() &&
+            w->windowHandle()->winId() == WId(nativeId)) {
+            giveControlBack();
+            return;
+        }
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {

@@ -79,6 +79,7 @@ protected:
 private:
     void splashTick();
     void activateWindowInControl();
+    void focusedOnDesktop(unsigned long nativeId);
     Window* create(WindowId id);
 
     std::array<QPointer<Window>, windowCount> m_windows;

@@ -696,6 +696,8 @@ def run_group(args, name):
             except Failure as failure:
                 failures += 1
                 print(f"FAIL {failure}", flush=True)
+                if args.verbose:
+                    print(d.program_output())
                 d.case = f"{args.wm} {name}: restart after a failure"
                 d.restart_program()
     except Failure as failure:
