@@ -208,9 +208,10 @@ void Window::closeBoxPressed() {
 void Window::closeEvent(QCloseEvent* event) {
     // The windows have no close box; where a window manager still draws one, it stands for the
     // window's own way out ("Retourner", "Annuler", "OK"), run once the close request is over.
+    // The program itself never closes a window this way (it hides or destroys it), so every
+    // close request is the student's.
     event->ignore();
-    if (event->spontaneous())
-        QTimer::singleShot(0, this, &Window::closeBoxPressed);
+    QTimer::singleShot(0, this, &Window::closeBoxPressed);
 }
 
 void Window::changeEvent(QEvent* event) {
