@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
@@ -99,6 +100,18 @@ Menu::Menu(QWidget* parent)
     pageView()->move(0, barHeight);
     setFixedSize(clientSize().width(), clientSize().height() + barHeight);
     centre();
+}
+
+void Menu::closeBoxPressed() {
+    // Only when the menu may be used: no topic window open over it, no modal window up.
+    if (!isVisible() || !isEnabled() || QApplication::activeModalWidget())
+        return;
+    if (auto* quitter = m_bar->findChild<QAction*>(QStringLiteral("Quitter")))
+        quitter->trigger();
+}
+
+bool Menu::staysShown() const {
+    return Program::instance().windowInControl() != this;
 }
 
 void Menu::buildMenuBar() {

@@ -10,6 +10,7 @@ Oscillo::Oscillo(QWidget* parent)
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Oscillo::retourner);
+    setCloseBoxButton(m_ui.Annuler);
 }
 
 QString Oscillo::designedCaption() {

@@ -4,8 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QEvent>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
+#include "shell/activation.h"
 #include "shell/buttonstyle.h"
 #include "shell/debut.h"
 #include "shell/exemple.h"
@@ -92,10 +96,22 @@ Program::Program() : m_outer(current) {
     if (!m_outer) {
         applyLook();
         QApplication::setQuitOnLastWindowClosed(false);
+        // Every window that goes (the program's, the toolkit's dialogs and popups) gives control
+        // back to the window under it. A program nested for a booklet shows no window and leaves
+        // that to the student's.
+        qApp->installEventFilter(this);
+        // The X focus landing on a window that cannot take input (a disabled one, or one under a
+        // modal window) goes on to the window that has control.
+        watchDesktopFocus([](unsigned long nativeId) {
+            if (current)
+                current->focusedOnDesktop(nativeId);
+        });
     }
 }
 
 Program::~Program() {
+    if (qApp)
+        qApp->removeEventFilter(this);
     for (auto& window : m_windows)
         delete window.data();
     current = m_outer;
@@ -222,6 +238,68 @@ void Program::enable(WindowId id, bool enabled) {
     // The window given back takes the keyboard again, as the one just left disappears.
     if (enabled && w.isVisible())
         w.activateWindow();
+}
+
+QWidget* Program::windowInControl(const QWidget* except) const {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != except)
+        return modal->window();
+    Window* menu = nullptr;
+    for (const QPointer<Window>& w : m_windows) {
+        if (!w || w == except || !w->isVisible())
+            continue;
+        if (w->id() == WindowId::Menu)
+            menu = w;
+        else if (w->isEnabled())
+            return w;
+    }
+    return menu;
+}
+
+void Program::giveControlBack() {
+    if (m_controlPending)
+        return;
+    m_controlPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_controlPending = false;
+        activateWindowInControl();
+        // Some window managers hand the focus on by themselves a little later (to a window of
+        // their own when the window under the one that went cannot take it): ask again then.
+        const int check = ++m_controlChecks;
+        for (int ms : {200, 600})
+            QTimer::singleShot(ms, this, [this, check] {
+                if (check == m_controlChecks)
+                    activateWindowInControl();
+            });
+    });
+}
+
+void Program::activateWindowInControl() {
+    // A popup (a menu of the bar, the print choices) keeps the keyboard until it goes.
+    if (m_quit || QApplication::activePopupWidget())
+        return;
+    QWidget* target = windowInControl();
+    if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized))
+        return;
+    // Raised too, for a desktop without a window manager; activation gives the window's focus
+    // widget the keyboard again.
+    activateOnDesktop(target);
+}
+
+void Program::focusedOnDesktop(unsigned long nativeId) {
+    const QWidget* control = windowInControl();
+    for (const QPointer<Window>& w : m_windows)
+        if (w && w != control && w->isVisible() && w->windowHandle() &&
+            w->windowHandle()->winId() == WId(nativeId)) {
+            giveControlBack();
+            return;
+        }
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        giveControlBack();
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::quit() {

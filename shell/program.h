@@ -56,6 +56,15 @@ public:
     // sub-window is left) becomes the active window.
     void enable(WindowId id, bool enabled = true);
 
+    // The window that has control: the modal window on top (the program's or the toolkit's),
+    // else the open topic window, sub-window or About window, else the menu; `except` is left
+    // out (a window about to be shown). Null before any window is shown.
+    QWidget* windowInControl(const QWidget* except = nullptr) const;
+    // Soon (once the current event is over): activates the window that has control, with its
+    // focus where it was left. Called whenever a window goes, and when a window that cannot take
+    // input is activated by the window manager.
+    void giveControlBack();
+
     // Closes the windows in the quitting order and ends the program.
     void quit();
     bool hasQuit() const { return m_quit; }
@@ -72,8 +81,13 @@ signals:
     // The program has quit: the application may end.
     void finished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void splashTick();
+    void activateWindowInControl();
+    void focusedOnDesktop(unsigned long nativeId);
     Window* create(WindowId id);
     void recordAndLeave(Window& w);
 
@@ -82,6 +96,8 @@ private:
     bool m_quit = false;
     Program* m_outer = nullptr;
     std::function<void(Window&)> m_record;
+    bool m_controlPending = false;
+    int m_controlChecks = 0;
 };
 
 }  // namespace volterna

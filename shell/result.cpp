@@ -12,6 +12,7 @@ Result::Result(QWidget* parent)
     finishDesign();
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Result::retourner);
     connect(m_ui.ImageOscillo, &Picture::clicked, this, &Result::showOscillograms);
+    setCloseBoxButton(m_ui.Annuler);
 }
 
 void Result::offerOscillograms(std::function<void(Page&)> draw) {
