@@ -1,13 +1,25 @@
 // Volterna: a program that teaches the design of power supplies.
 
 #include <QApplication>
+#include <cstdio>
 
+#include "shell/language.h"
 #include "shell/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Volterna"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+
+    // The language follows the system locale unless the command line names it.
+    const volterna::LanguageChoice choice =
+        volterna::languageFromArguments(QApplication::arguments());
+    if (!choice.error.isEmpty()) {
+        std::fprintf(stderr, "volterna: %s\n", qPrintable(choice.error));
+        return 2;
+    }
+    volterna::installTranslations(choice.language.value_or(volterna::languageFromEnvironment()),
+                                  app);
 
     volterna::Program program;
     QObject::connect(&program, &volterna::Program::finished, &app, &QApplication::quit,

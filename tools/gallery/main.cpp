@@ -1,5 +1,5 @@
-// gallery <folder>: renders every window in each of its states to PNG files, at device pixel
-// ratio 1 in <folder>/1x and 2 in <folder>/2x.
+// gallery [--lang fr|en] <folder>: renders every window in each of its states to PNG files, at
+// device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told otherwise.
 
 #include <QApplication>
 #include <QMenu>
@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTextStream>
 
+#include "shell/language.h"
 #include "shell/menu.h"
 #include "shell/pageprint.h"
 #include "shell/program.h"
@@ -108,11 +109,21 @@ void Gallery::shootMenu(const QStringList& captions, const QString& name) {
 
 int main(int argc, char* argv[]) {
     using namespace volterna;
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: gallery <folder>\n";
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LanguageChoice choice = languageFromArguments(arguments);
+    // The folder is the one argument that is neither the option nor its value.
+    QStringList rest = arguments.mid(1);
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        if (rest.at(i).startsWith(QStringLiteral("--lang")))
+            rest.remove(i, rest.at(i) == QStringLiteral("--lang") ? 2 : 1), --i;
+    if (!choice.error.isEmpty() || rest.size() != 1) {
+        QTextStream(stderr) << "usage: gallery [--lang fr|en] <folder>\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = rest.constFirst();
+    const Language language = choice.language.value_or(Language::French);
 
     // The parent run renders at both device pixel ratios by running itself twice.
     if (qEnvironmentVariableIsEmpty("VOLTERNA_GALLERY_SCALE")) {
@@ -127,7 +138,8 @@ int main(int argc, char* argv[]) {
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(
                 QString::fromLocal8Bit(argv[0]),
-                {folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
+                {QStringLiteral("--lang"), languageCode(language),
+                 folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
             child.waitForFinished(-1);
             failures += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
         }
@@ -135,6 +147,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    installTranslations(language, app);
     QDir dir;
     dir.mkpath(folder);
     int shots = 0;
