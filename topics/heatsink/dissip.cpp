@@ -1,5 +1,7 @@
 #include "topics/heatsink/dissip.h"
 
+#include <QCoreApplication>
+
 #include "shell/exemple.h"
 #include "shell/hardware.h"
 #include "shell/msge.h"
@@ -144,7 +146,7 @@ void Dissip::showMounting() {
     // Each piece is named at the end of its leader line.
     for (const MontageLabel& label : montageLabels()) {
         page.line(label.x1, label.y1, label.x2, label.y2, hardware::black);
-        page.print(QString::fromUtf8(label.text));
+        page.print(QCoreApplication::translate("Dissip", label.text));
     }
 
     program.showModal(WindowId::Result);
