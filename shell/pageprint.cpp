@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -52,7 +53,8 @@ private:
 };
 
 QString cannotWrite(const QString& path) {
-    return QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("PagePrint", "Impossible d'écrire le fichier « %1 ».")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString exportPdf(QWidget& window, const QString& path) {
@@ -119,20 +121,22 @@ QString exportPng(QWidget& window, const QString& path) {
 
 void showProblem(QWidget& window, const QString& message) {
     if (!message.isEmpty())
-        QMessageBox::warning(&window, QStringLiteral("Imprimer"), message);
+        QMessageBox::warning(&window, QCoreApplication::translate("PagePrint", "Imprimer"),
+                             message);
 }
 
 void printWithDialog(QWidget& window) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(window.windowTitle());
     QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(QCoreApplication::translate("PagePrint", "Imprimer"));
     if (dialog.exec() == QDialog::Accepted)
         showProblem(window, printWindow(window, printer));
 }
 
 void saveWithDialog(QWidget& window, const QString& filter, const QString& suffix) {
-    QFileDialog dialog(&window, QStringLiteral("Enregistrer l'image de la fenêtre"));
+    QFileDialog dialog(
+        &window, QCoreApplication::translate("PagePrint", "Enregistrer l'image de la fenêtre"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
@@ -149,13 +153,17 @@ void offerPrinting(Window& window) {
     menu->setObjectName(QStringLiteral("MenuImprimer"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QWidget* w = &window;
-    menu->addAction(QStringLiteral("Imprimer..."), w, [w] { printWithDialog(*w); });
-    menu->addAction(QStringLiteral("Enregistrer en PDF..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Document PDF (*.pdf)"), "pdf"); });
-    menu->addAction(QStringLiteral("Enregistrer en SVG..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Image SVG (*.svg)"), "svg"); });
-    menu->addAction(QStringLiteral("Enregistrer en PNG..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Image PNG (*.png)"), "png"); });
+    menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer..."), w,
+                    [w] { printWithDialog(*w); });
+    menu->addAction(QCoreApplication::translate("PagePrint", "Enregistrer en PDF..."), w, [w] {
+        saveWithDialog(*w, QCoreApplication::translate("PagePrint", "Document PDF (*.pdf)"), "pdf");
+    });
+    menu->addAction(QCoreApplication::translate("PagePrint", "Enregistrer en SVG..."), w, [w] {
+        saveWithDialog(*w, QCoreApplication::translate("PagePrint", "Image SVG (*.svg)"), "svg");
+    });
+    menu->addAction(QCoreApplication::translate("PagePrint", "Enregistrer en PNG..."), w, [w] {
+        saveWithDialog(*w, QCoreApplication::translate("PagePrint", "Image PNG (*.png)"), "png");
+    });
     Picture* picture = printPicture(window);
     const QPoint at = picture && picture->isVisible()
                           ? picture->mapToGlobal(QPoint(0, picture->height()))
@@ -169,8 +177,8 @@ void installPrinting(Window& window) {
     Picture* picture = printPicture(window);
     if (!picture)
         return;
-    picture->setToolTip(QStringLiteral("Imprimer"));
-    picture->setAccessibleName(QStringLiteral("Imprimer"));
+    picture->setToolTip(QCoreApplication::translate("PagePrint", "Imprimer"));
+    picture->setAccessibleName(QCoreApplication::translate("PagePrint", "Imprimer"));
     picture->show();
     QObject::connect(picture, &Picture::clicked, &window, [&window] { offerPrinting(window); });
 
@@ -201,7 +209,9 @@ QString exportWindow(QWidget& window, const QString& path) {
         return exportSvg(window, path);
     if (suffix == u"png")
         return exportPng(window, path);
-    return QStringLiteral("Le format du fichier « %1 » n'est pas connu : choisir PDF, SVG ou PNG.")
+    return QCoreApplication::translate(
+               "PagePrint",
+               "Le format du fichier « %1 » n'est pas connu : choisir PDF, SVG ou PNG.")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -210,7 +220,7 @@ QString printWindow(QWidget& window, QPrinter& printer) {
                                                                  : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("L'impression n'a pas pu commencer.");
+        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
     // The painter's origin is the top left corner of the printable area.
     renderWindow(window, painter, QRectF(0, 0, printer.width(), printer.height()));
     painter.end();

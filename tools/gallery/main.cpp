@@ -70,7 +70,8 @@ void Gallery::shootMenu(const QStringList& captions, const QString& name) {
     for (const QString& caption : captions) {
         QAction* found = nullptr;
         for (QAction* a : actions)
-            if (a->text() == caption)
+            if (a->text() == caption ||
+                a->text() == QCoreApplication::translate("Menu", caption.toUtf8().constData()))
                 found = a;
         if (!found || !found->menu())
             break;

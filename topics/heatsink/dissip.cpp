@@ -14,8 +14,9 @@
 namespace volterna {
 
 Dissip::Dissip(QWidget* parent)
-    : TopicWindow({WindowId::Dissip, QStringLiteral("Dissipateur"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoDissip"), parent) {
+    : TopicWindow(
+          {WindowId::Dissip, QCoreApplication::translate("Dissip", "Dissipateur"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoDissip"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &Dissip::calculate);
@@ -91,8 +92,10 @@ void Dissip::showExercise() {
         // "Suite" until the last page.
         Result& result = program.get<Result>();
         const bool last = page == exercisePageCount;
-        result.ui().Annuler->setText(last ? QStringLiteral("Retourner") : QStringLiteral("Suite"));
-        result.ui().Annuler->setToolTip(last ? QStringLiteral("Page précédente") : QString());
+        result.ui().Annuler->setText(last ? QCoreApplication::translate("Dissip", "Retourner")
+                                          : QCoreApplication::translate("Dissip", "Suite"));
+        result.ui().Annuler->setToolTip(
+            last ? QCoreApplication::translate("Dissip", "Page précédente") : QString());
         result.setWindowTitle(exerciseCaption());
         result.page().cls();
         shown += exercisePageAddition(page);
