@@ -45,10 +45,9 @@ QString hfPrincipleConclusionText() {
     return lines({
         TransHFTexts::tr("          L'enroulement primaire (n1 spires) crée un flux variable,"),
         TransHFTexts::tr("     qui induit dans l'enroulement secondaire (n2 spires)"),
-        TransHFTexts::tr("     une F.E.M.  V2 = V1 %1 n2 / n1.").arg(x()),
+        TransHFTexts::tr("     une F.E.M.  V2 = V1 × n2 / n1."),
         TransHFTexts::tr(
-            "          La puissance  V1 %1 i1  est transmise avec un très bon rendement:")
-            .arg(x()),
+            "          La puissance  V1 × i1  est transmise avec un très bon rendement:"),
         QStringLiteral("\t\t     V1 ") + x() + QStringLiteral(" i1  #  V2 ") + x() +
             QStringLiteral(" i2 ."),
     });
@@ -70,8 +69,7 @@ QString transfoHFCaption() {
 QString transfoHFText() {
     return lines({
         TransHFTexts::tr("   Dans un transformateur, la tension est donnée par la relation de "
-                         "Boucherot:  V(eff) = 4,44%1Bmax%2f%3S%4N ")
-            .arg(x(), x(), x(), x()),
+                         "Boucherot:  V(eff) = 4,44×Bmax×f×S×N "),
         TransHFTexts::tr("     avec:             Bmax: valeur admissible de l'induction dans le "
                          "circuit magnétique,"),
         TransHFTexts::tr(
@@ -80,15 +78,12 @@ QString transfoHFText() {
         TransHFTexts::tr(
             "                           N: nombre de spires de l'enroulement considéré."),
         QString(),
-        TransHFTexts::tr("   Pour diminuer le terme S %1 N  (encombrement), on augmente la "
-                         "fréquence  f . Mais, les pertes fer")
-            .arg(x()),
+        TransHFTexts::tr("   Pour diminuer le terme S × N  (encombrement), on augmente la "
+                         "fréquence  f . Mais, les pertes fer"),
         TransHFTexts::tr(" augmentent."),
-        TransHFTexts::tr("     Rappel:          pertes par hystérésis = Kh %1 f %2 Bmax ²")
-            .arg(x(), x()),
+        TransHFTexts::tr("     Rappel:          pertes par hystérésis = Kh × f × Bmax ²"),
         TransHFTexts::tr(
-            "                           pertes par courants de Foucault = Kf %1 f ² %2 Bmax ²")
-            .arg(x(), x()),
+            "                           pertes par courants de Foucault = Kf × f ² × Bmax ²"),
         TransHFTexts::tr(
             "               avec:    Kh  et  Kf   constantes dépendant des tôles utilisées."),
         QString(),
@@ -100,9 +95,8 @@ QString transfoHFText() {
                          "cependant une diminution"),
         TransHFTexts::tr(
             " importante du volume du transformateur: le passage de 50Hz à 50KHz, avec une"),
-        TransHFTexts::tr(" induction de 0,1T au lieu de 1T, divise le produit  S %1 N  par 100, ce "
-                         "qui conduit à")
-            .arg(x()),
+        TransHFTexts::tr(" induction de 0,1T au lieu de 1T, divise le produit  S × N  par 100, ce "
+                         "qui conduit à"),
         TransHFTexts::tr(" une réduction de l'encombrement de l'ordre de 10, à puissance égale."),
         QString(),
         TransHFTexts::tr("   Remarque: la relation de Boucherot est vraie en sinusoïdal. Or, le "
@@ -110,8 +104,7 @@ QString transfoHFText() {
         TransHFTexts::tr(
             " une tension rectangulaire; le raisonnement reste valable car le fondamental est de"),
         TransHFTexts::tr(
-            " fréquence  f  et les harmoniques de fréquence  3 %1 f,  5 %2 f,  7 %3 f...")
-            .arg(x(), x(), x()),
+            " fréquence  f  et les harmoniques de fréquence  3 × f,  5 × f,  7 × f..."),
     });
 }
 

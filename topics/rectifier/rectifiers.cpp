@@ -57,7 +57,7 @@ QString diodeStressText(Rectifier rectifier) {
             RedressTexts::tr(" On néglige la tension de seuil de la diode."),
             QString(),
             QString(),
-            RedressTexts::tr("  Vt(crête) = 1,41 %1 Vt(eff)").arg(x),
+            RedressTexts::tr("  Vt(crête) = 1,41 × Vt(eff)"),
             RedressTexts::tr("  i(crête) = Vt(crête) / R"),
             RedressTexts::tr("  Vr(moy) = Vt(crête) / 3,14"),
             QString(),
@@ -65,8 +65,8 @@ QString diodeStressText(Rectifier rectifier) {
             RedressTexts::tr(" La diode doit tenir:"),
             RedressTexts::tr("  - une tension inverse égale à:  Vt(crête),"),
             RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / R,"),
-            RedressTexts::tr("  - un courant efficace égal à:  1,57 %1 i(moy),").arg(x),
-            RedressTexts::tr("  - un courant de crête répétitif égal à:  3,14 %1 i(moy).").arg(x),
+            RedressTexts::tr("  - un courant efficace égal à:  1,57 × i(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  3,14 × i(moy)."),
         };
         break;
     case Rectifier::Bridge:
@@ -75,7 +75,7 @@ QString diodeStressText(Rectifier rectifier) {
             RedressTexts::tr(" On néglige la tension de seuil des diodes."),
             QString(),
             QString(),
-            RedressTexts::tr("  Vt(crête) = 1,41 %1 Vt(eff)").arg(x),
+            RedressTexts::tr("  Vt(crête) = 1,41 × Vt(eff)"),
             RedressTexts::tr("  iR(crête) = Vt(crête) / R"),
             // Written with the letter x, as it has always been shown.
             RedressTexts::tr("  Vr(moy) = 2 x Vt(crête) / 3,14"),
@@ -83,9 +83,9 @@ QString diodeStressText(Rectifier rectifier) {
             QString(),
             RedressTexts::tr(" Une diode doit tenir:"),
             RedressTexts::tr("  - une tension inverse égale à:  Vt(crête),"),
-            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 %1 R),").arg(x),
-            RedressTexts::tr("  - un courant efficace égal à:  0,78 %1 i(moy),").arg(x),
-            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 %1 i(moy).").arg(x),
+            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 × R),"),
+            RedressTexts::tr("  - un courant efficace égal à:  0,78 × i(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 × i(moy)."),
         };
         break;
     case Rectifier::CentreTap:
@@ -94,17 +94,16 @@ QString diodeStressText(Rectifier rectifier) {
             RedressTexts::tr(" On néglige la tension de seuil des diodes."),
             QString(),
             QString(),
-            RedressTexts::tr("  Va(crête) = Vb(crête) = 1,41 %1 Va(eff) = 1,41 %2 Vb(eff)")
-                .arg(x, x),
+            RedressTexts::tr("  Va(crête) = Vb(crête) = 1,41 × Va(eff) = 1,41 × Vb(eff)"),
             RedressTexts::tr("  iR(crête) = Va(crête) / R "),
-            RedressTexts::tr("  Vr(moy) = 2 %1 Va(crête) / 3,14").arg(x),
+            RedressTexts::tr("  Vr(moy) = 2 × Va(crête) / 3,14"),
             QString(),
             QString(),
             RedressTexts::tr(" Une diode doit tenir:"),
-            RedressTexts::tr("  - une tension inverse égale à:  2 %1 Va(crête),").arg(x),
-            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 %1 R),").arg(x),
-            RedressTexts::tr("  - un courant efficace égal à:  0,78 %1 iR(moy),").arg(x),
-            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 %1 iR(moy).").arg(x),
+            RedressTexts::tr("  - une tension inverse égale à:  2 × Va(crête),"),
+            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 × R),"),
+            RedressTexts::tr("  - un courant efficace égal à:  0,78 × iR(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 × iR(moy)."),
         };
         break;
     }
@@ -141,7 +140,7 @@ QString bridgeExampleText() {
         indented(10, RedressTexts::tr("Chaque diode doit supporter:")),
         indented(
             5,
-            RedressTexts::tr("- une tension inverse  -Vd = 1,41 %1 Vt + 10% = 14v").arg(times())),
+            RedressTexts::tr("- une tension inverse  -Vd = 1,41 × Vt + 10% = 14v")),
         indented(5, RedressTexts::tr("- un courant moyen  iD = iS / 2 = 0,5A")),
         indented(5, RedressTexts::tr("- des courants de crête et efficace d'autant plus élevés que "
                                      "la capacité de  C  est grande.")),
