@@ -94,31 +94,31 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>     Valeur maximale de la tension aux bornes du condensateur:	Vr(max) = %1 V</source>
-        <translation>     Maximum voltage across the capacitor:	Vr(max) = %1 V</translation>
+        <translation>     Maximum voltage across the capacitor:				Vr(max) = %1 V</translation>
     </message>
     <message>
         <source>     Valeur minimale de la tension aux bornes du condensateur:	Vr(min) = %1 V</source>
-        <translation>     Minimum voltage across the capacitor:	Vr(min) = %1 V</translation>
+        <translation>     Minimum voltage across the capacitor:				Vr(min) = %1 V</translation>
     </message>
     <message>
         <source>     Valeur moyenne du courant dans la charge:			iR(moy) = %1 A</source>
-        <translation>     Average load current:			iR(avg) = %1 A</translation>
+        <translation>     Average load current:						iR(avg) = %1 A</translation>
     </message>
     <message>
         <source>     Valeur moyenne de la tension aux bornes du condensateur:	Vr(moy)= %1 V</source>
-        <translation>     Average voltage across the capacitor:	Vr(avg)= %1 V</translation>
+        <translation>     Average voltage across the capacitor:				Vr(avg)= %1 V</translation>
     </message>
     <message>
         <source>     Résistance équivalente de la charge:				R = %1 ohm(s)</source>
-        <translation>     Equivalent load resistance:				R = %1 ohm(s)</translation>
+        <translation>     Equivalent load resistance:					R = %1 ohm(s)</translation>
     </message>
     <message>
         <source>     Temps de décharge du condensateur:				td= %1 ms</source>
-        <translation>     Capacitor discharge time:				td= %1 ms</translation>
+        <translation>     Capacitor discharge time:					td= %1 ms</translation>
     </message>
     <message>
         <source>     Valeur de la capacité du condensateur:			%1 µF</source>
-        <translation>     Capacitance of the capacitor:			%1 µF</translation>
+        <translation>     Capacitance of the capacitor:				%1 µF</translation>
     </message>
     <message>
         <source>Choix d&apos;un condensateur de filtrage</source>
@@ -641,7 +641,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Température maximale de la jonction :</source>
-        <translation>Maximum junction temperature:</translation>
+        <translation>Maximum junction temperature:       </translation>
     </message>
     <message>
         <source>Tjmax</source>
@@ -681,7 +681,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Résistance thermique de l&apos;isolateur :</source>
-        <translation>Thermal resistance of the insulator:</translation>
+        <translation>Thermal resistance of the insulator: </translation>
     </message>
     <message>
         <source>Rthi</source>
@@ -1275,7 +1275,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Valeur de l&apos;ondulation crête à crête de la tension de sortie</source>
-        <translation>Peak-to-peak ripple of the output voltage</translation>
+        <translation>Peak-to-peak ripple of the output voltage           </translation>
     </message>
     <message>
         <source>dVr = </source>
@@ -1283,7 +1283,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Valeur moyenne de la tension de sortie</source>
-        <translation>Average output voltage</translation>
+        <translation>Average output voltage              </translation>
     </message>
     <message>
         <source>Vr(moy) = </source>
@@ -2587,7 +2587,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Puissance apparente :</source>
-        <translation>Apparent power:</translation>
+        <translation>Apparent power:   </translation>
     </message>
     <message>
         <source>VA</source>
@@ -2595,7 +2595,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Tension primaire :</source>
-        <translation>Primary voltage:</translation>
+        <translation>Primary voltage:   </translation>
     </message>
     <message>
         <source>Tension secondaire :</source>
@@ -2615,7 +2615,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Densité de courant :</source>
-        <translation>Current density:</translation>
+        <translation>Current density:    </translation>
     </message>
     <message>
         <source>A/mm ²</source>
@@ -2631,7 +2631,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Nombre de spires au primaire :</source>
-        <translation>Primary turns:</translation>
+        <translation>Primary turns:                     </translation>
     </message>
     <message>
         <source>spires</source>
@@ -2639,7 +2639,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Nombre de spires au secondaire :</source>
-        <translation>Secondary turns:</translation>
+        <translation>Secondary turns:                </translation>
     </message>
     <message>
         <source>Section du cuivre au primaire :</source>

@@ -1,5 +1,8 @@
-// gallery [--lang fr|en] <folder>: renders every window in each of its states to PNG files, at
-// device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told otherwise.
+// gallery [--lang fr|en] [--check-layout] <folder>: renders every window in each of its states to
+// PNG files, at device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told
+// otherwise. With --check-layout every shot of a window is also checked for texts that do not
+// fit where they stand (a line past the page's edge, over a picture or under a control, a
+// caption wider than its button), and any such text fails the run.
 
 #include <QApplication>
 #include <QMenu>
@@ -14,6 +17,7 @@
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/layout.h"
 #include "tools/gallery/gallery.h"
 
 namespace volterna {
@@ -28,6 +32,10 @@ void Gallery::shoot(QWidget* widget, const QString& name) {
         m_problems << QStringLiteral("%1: nothing to shoot").arg(name);
         return;
     }
+    if (m_checkLayout)
+        if (auto* window = qobject_cast<Window*>(widget))
+            for (const QString& problem : layoutProblems(*window))
+                m_problems << QStringLiteral("%1: %2").arg(name, problem);
     const QPixmap pixmap = widget->grab();
     if (pixmap.isNull() || !pixmap.save(m_folder.filePath(name + QStringLiteral(".png"))))
         m_problems << QStringLiteral("%1: could not render or save").arg(name);
@@ -114,13 +122,20 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const LanguageChoice choice = languageFromArguments(arguments);
-    // The folder is the one argument that is neither the option nor its value.
-    QStringList rest = arguments.mid(1);
-    for (qsizetype i = 0; i < rest.size(); ++i)
-        if (rest.at(i).startsWith(QStringLiteral("--lang")))
-            rest.remove(i, rest.at(i) == QStringLiteral("--lang") ? 2 : 1), --i;
+    // The folder is the one argument that is neither an option nor the language's value.
+    QStringList rest;
+    bool checkLayout = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--lang"))
+            ++i;
+        else if (argument == QStringLiteral("--check-layout"))
+            checkLayout = true;
+        else if (!argument.startsWith(QStringLiteral("--lang=")))
+            rest << argument;
+    }
     if (!choice.error.isEmpty() || rest.size() != 1) {
-        QTextStream(stderr) << "usage: gallery [--lang fr|en] <folder>\n";
+        QTextStream(stderr) << "usage: gallery [--lang fr|en] [--check-layout] <folder>\n";
         return 2;
     }
     const QString folder = rest.constFirst();
@@ -155,7 +170,7 @@ int main(int argc, char* argv[]) {
     QStringList problems;
     for (const Scene& scene : scenes()) {
         Driver driver;
-        Gallery gallery(driver, QDir(folder));
+        Gallery gallery(driver, QDir(folder), checkLayout);
         scene.run(gallery);
         shots += gallery.count();
         problems << gallery.problems();
