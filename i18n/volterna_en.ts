@@ -118,7 +118,7 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>     Valeur de la capacité du condensateur:			%1 µF</source>
-        <translation>     Capacitance of the capacitor:				%1 µF</translation>
+        <translation>     Capacitance of the capacitor:					%1 µF</translation>
     </message>
     <message>
         <source>Choix d&apos;un condensateur de filtrage</source>
@@ -357,7 +357,7 @@ version 2.0
     </message>
     <message>
         <source>                           Transformateur       Redresseur            Filtre              Hacheur                Filtre                 Charge</source>
-        <translation>                              Transformer            Rectifier              Filter              Chopper                Filter                   Load</translation>
+        <translation>                             Transformer             Rectifier              Filter              Chopper                Filter                   Load</translation>
     </message>
     <message>
         <source>     - dans une partie intermédiaire, après un onduleur autonome:</source>
@@ -641,7 +641,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Température maximale de la jonction :</source>
-        <translation>Maximum junction temperature:       </translation>
+        <translation>Maximum junction temperature:     </translation>
     </message>
     <message>
         <source>Tjmax</source>
@@ -681,7 +681,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Résistance thermique de l&apos;isolateur :</source>
-        <translation>Thermal resistance of the insulator: </translation>
+        <translation>Thermal resistance of the insulator:</translation>
     </message>
     <message>
         <source>Rthi</source>
@@ -1267,7 +1267,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Valeur moyenne minimale du courant de sortie</source>
-        <translation>Minimum average output current</translation>
+        <translation>Minimum average output current                     </translation>
     </message>
     <message>
         <source>iR(moy)min = </source>
@@ -1275,7 +1275,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Valeur de l&apos;ondulation crête à crête de la tension de sortie</source>
-        <translation>Peak-to-peak ripple of the output voltage           </translation>
+        <translation>Peak-to-peak ripple of the output voltage       </translation>
     </message>
     <message>
         <source>dVr = </source>
@@ -1283,7 +1283,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Valeur moyenne de la tension de sortie</source>
-        <translation>Average output voltage              </translation>
+        <translation>Average output voltage           </translation>
     </message>
     <message>
         <source>Vr(moy) = </source>
@@ -1721,7 +1721,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Transformateur            Redresseur                   Filtre                     Régulateur                  Charge</source>
-        <translation>   Transformer                 Rectifier                     Filter                      Regulator                     Load</translation>
+        <translation>  Transformer                  Rectifier                     Filter                      Regulator                     Load</translation>
     </message>
     <message>
         <source>Fonctionnement du régulateur:</source>
@@ -1729,7 +1729,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Entrée                                          Sortie</source>
-        <translation>Input                                             Output</translation>
+        <translation>Input                                            Output</translation>
     </message>
     <message>
         <source>Masse</source>
@@ -2587,7 +2587,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Puissance apparente :</source>
-        <translation>Apparent power:   </translation>
+        <translation>Apparent power: </translation>
     </message>
     <message>
         <source>VA</source>
@@ -2595,7 +2595,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Tension primaire :</source>
-        <translation>Primary voltage:   </translation>
+        <translation>Primary voltage:  </translation>
     </message>
     <message>
         <source>Tension secondaire :</source>
@@ -2615,7 +2615,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Densité de courant :</source>
-        <translation>Current density:    </translation>
+        <translation>Current density:   </translation>
     </message>
     <message>
         <source>A/mm ²</source>
@@ -2631,7 +2631,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Nombre de spires au primaire :</source>
-        <translation>Primary turns:                     </translation>
+        <translation>Primary turns:                   </translation>
     </message>
     <message>
         <source>spires</source>
@@ -2639,7 +2639,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Nombre de spires au secondaire :</source>
-        <translation>Secondary turns:                </translation>
+        <translation>Secondary turns:              </translation>
     </message>
     <message>
         <source>Section du cuivre au primaire :</source>

@@ -1,6 +1,6 @@
 // The program in English: the calculators read the same answers (decimal point or comma, the
-// options) and print the same numbers as in French, in English words; the layout check finds
-// what does not fit.
+// options) and print the same numbers as in French, in English words and in the same columns;
+// the layout check finds what does not fit.
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,10 +28,11 @@ QStringList numbersOf(const QStringList& lines) {
     return numbers;
 }
 
-// Runs a calculator through its prompts with the given answers; returns the results page.
+// Runs a calculator through its prompts with the given answers; returns the results page and,
+// in `columns`, where the last run of each line with several runs starts (the value column).
 QStringList calculate(Language language, const QStringList& menu, const QString& window,
                       const QString& button, const QList<Driver::Answer>& answers,
-                      QStringList* problems) {
+                      QList<double>* columns, QStringList* problems) {
     installTranslations(language, *QCoreApplication::instance());
     Driver driver;
     driver.passSplash();
@@ -43,8 +44,14 @@ QStringList calculate(Language language, const QStringList& menu, const QString&
     for (const Driver::Answer& a : answers)
         driver.answer(a);
     // The results window is read before it is left.
-    driver.answer(
-        Driver::inspect([&page](Window& w) { page = w.page().textLines(); }, Driver::enter()));
+    driver.answer(Driver::inspect(
+        [&page, columns](Window& w) {
+            page = w.page().textLines();
+            for (const PrintedLine& line : w.page().printedLines())
+                if (line.pieces.size() > 1)
+                    *columns << line.pieces.back().pos.x();
+        },
+        Driver::enter()));
     driver.click(window, button);
     *problems << driver.failures();
     return page;
@@ -96,14 +103,20 @@ private slots:
             replies << (a.startsWith(u'@') ? Driver::pick(a.mid(1)) : Driver::type(a));
         const QString button = QStringLiteral("BPCalcul");
         QStringList problems;
+        QList<double> frenchColumns;
+        QList<double> englishColumns;
         const QStringList french =
-            calculate(Language::French, menu, window, button, replies, &problems);
+            calculate(Language::French, menu, window, button, replies, &frenchColumns, &problems);
         const QStringList english =
-            calculate(Language::English, menu, window, button, replies, &problems);
+            calculate(Language::English, menu, window, button, replies, &englishColumns, &problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QVERIFY(!french.isEmpty());
         QCOMPARE(numbersOf(english), numbersOf(french));
         QVERIFY2(english.join(u'\n').contains(englishWords), qPrintable(english.join(u'\n')));
+        // The values stand in the French columns: the English labels keep their tab stops and
+        // print zones.
+        QVERIFY(!frenchColumns.isEmpty());
+        QCOMPARE(englishColumns, frenchColumns);
     }
 
     // The check reports a line past the page's edge, a line under a control and a caption wider
