@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "shell/language.h"
+#include "shell/picture.h"
 #include "shell/program.h"
 #include "shell/result.h"
 #include "support/driver.h"
@@ -117,6 +118,29 @@ private slots:
         // print zones.
         QVERIFY(!frenchColumns.isEmpty());
         QCOMPARE(englishColumns, frenchColumns);
+    }
+
+    // A picture with words shows its English variant in English, its French one otherwise; a
+    // picture without words is the same in both languages. Every variant stands for a picture.
+    void picturesWithWords() {
+        Picture withWords;
+        withWords.setObjectName(QStringLiteral("ImageMono"));
+        Picture withoutWords;
+        withoutWords.setObjectName(QStringLiteral("ImageGraetz"));
+        QCOMPARE(withWords.resourcePath(), QStringLiteral(":/pictures/ImageMono.svg"));
+        installTranslations(Language::English, *QCoreApplication::instance());
+        QCOMPARE(withWords.resourcePath(), QStringLiteral(":/pictures/en/ImageMono.svg"));
+        QCOMPARE(withoutWords.resourcePath(), QStringLiteral(":/pictures/ImageGraetz.svg"));
+        const QStringList variants = QDir(QStringLiteral(":/pictures/en")).entryList();
+        QVERIFY(variants.size() >= 9);
+        for (const QString& variant : variants) {
+            QVERIFY2(QFile::exists(QStringLiteral(":/pictures/") + variant), qPrintable(variant));
+            QFile file(QStringLiteral(":/pictures/en/") + variant);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString svg = QString::fromUtf8(file.readAll());
+            for (const char* french : {">secteur<", ">Réseau<", "crête<", ">COURANT<"})
+                QVERIFY2(!svg.contains(QString::fromUtf8(french)), qPrintable(variant));
+        }
     }
 
     // The check reports a line past the page's edge, a line under a control and a caption wider
