@@ -153,6 +153,7 @@ private slots:
         Condo& condo = Program::instance().get<Condo>();
         QCOMPARE(condo.windowTitle(), QStringLiteral("Choosing a smoothing capacitor"));
         QVERIFY2(layoutProblems(condo).isEmpty(), qPrintable(layoutProblems(condo).join(u'\n')));
+        QVERIFY2(frenchLeft(condo).isEmpty(), qPrintable(frenchLeft(condo).join(u'\n')));
 
         Page& page = condo.page();
         QPushButton* back = condo.findChild<QPushButton*>(QStringLiteral("Annuler"));
@@ -163,6 +164,8 @@ private slots:
         page.setCurrentY(back->geometry().top() / 1.0);
         page.print(QString(60, u'w'));
         back->setText(QStringLiteral("Back to where this window was opened from"));
+        page.print(QStringLiteral("On néglige la chute de tension dans le redresseur."));
+        QCOMPARE(frenchLeft(condo).size(), 1);
         const QString all = layoutProblems(condo).join(u'\n');
         QVERIFY2(all.contains(QStringLiteral("runs past the right edge")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("runs into Annuler")) ||

@@ -92,6 +92,29 @@ void checkCaptions(Window& window, QStringList& problems) {
 
 }  // namespace
 
+QStringList frenchLeft(Window& window) {
+    static const QRegularExpression french(
+        QStringLiteral("[éèêëàâùûçôîïœ]|\\b(?:le|la|les|des|du|une|est|et|avec|pour|dans)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList texts{window.windowTitle()};
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text() << button->toolTip();
+    for (Picture* picture : window.findChildren<Picture*>())
+        texts << picture->toolTip();
+    for (QTextEdit* box : window.findChildren<QTextEdit*>())
+        texts << box->toPlainText();
+    for (QGroupBox* frame : window.findChildren<QGroupBox*>())
+        texts << frame->title();
+    for (const PageOp& op : window.page().ops())
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    QStringList left;
+    for (const QString& text : std::as_const(texts))
+        if (text.contains(french))
+            left << QStringLiteral("%1: \"%2\" is still French").arg(window.objectName(), text);
+    return left;
+}
+
 QStringList layoutProblems(Window& window) {
     QStringList problems;
     checkCaptions(window, problems);

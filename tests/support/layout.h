@@ -13,4 +13,9 @@ class Window;
 // runs into; empty when everything fits.
 QStringList layoutProblems(Window& window);
 
+// The texts of a window that read as French (an accented letter of French or one of its small
+// words) in the English program: captions, tooltips, text boxes, option and frame titles and
+// the page's lines. Empty when everything is in English.
+QStringList frenchLeft(Window& window);
+
 }  // namespace volterna

@@ -2,7 +2,8 @@
 // PNG files, at device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told
 // otherwise. With --check-layout every shot of a window is also checked for texts that do not
 // fit where they stand (a line past the page's edge, over a picture or under a control, a
-// caption wider than its button), and any such text fails the run.
+// caption wider than its button) and, in English, for texts still in French; any such text fails
+// the run.
 
 #include <QApplication>
 #include <QMenu>
@@ -34,7 +35,9 @@ void Gallery::shoot(QWidget* widget, const QString& name) {
     }
     if (m_checkLayout)
         if (auto* window = qobject_cast<Window*>(widget))
-            for (const QString& problem : layoutProblems(*window))
+            for (const QString& problem :
+                 layoutProblems(*window) +
+                     (currentLanguage() == Language::English ? frenchLeft(*window) : QStringList()))
                 m_problems << QStringLiteral("%1: %2").arg(name, problem);
     const QPixmap pixmap = widget->grab();
     if (pixmap.isNull() || !pixmap.save(m_folder.filePath(name + QStringLiteral(".png"))))
