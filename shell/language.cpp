@@ -75,7 +75,9 @@ LanguageChoice languageFromArguments(const QStringList& arguments) {
         QString value;
         if (argument == option) {
             if (i + 1 >= arguments.size()) {
-                choice.error = QStringLiteral("--lang: fr ou en attendu");
+                choice.error = languageFromEnvironment() == Language::English
+                                   ? QStringLiteral("--lang: fr or en expected")
+                                   : QStringLiteral("--lang: fr ou en attendu");
                 return choice;
             }
             value = arguments.at(++i);
@@ -87,7 +89,11 @@ LanguageChoice languageFromArguments(const QStringList& arguments) {
         // The last one given wins, as with most options.
         const std::optional<Language> language = languageNamed(value);
         if (!language) {
-            choice.error = QStringLiteral("--lang: langue inconnue « %1 » (fr ou en)").arg(value);
+            // Said before any translation is loaded: in the language of the environment.
+            choice.error = (languageFromEnvironment() == Language::English
+                                ? QStringLiteral("--lang: unknown language \"%1\" (fr or en)")
+                                : QStringLiteral("--lang: langue inconnue « %1 » (fr ou en)"))
+                               .arg(value);
             choice.language.reset();
             return choice;
         }
