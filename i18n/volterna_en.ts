@@ -236,6 +236,10 @@ iR(avg)    (0.01 to 10A):</translation>
         <source>Le calcul donne  C = 4011 µF. On choisit un condensateur  4700 µF / 16v.</source>
         <translation>The calculation gives  C = 4011 µF. A  4700 µF / 16V  capacitor is chosen.</translation>
     </message>
+    <message>
+        <source>6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , 400v , 630v ,</source>
+        <translation>6.3V , 10V , 16V , 25V , 35V , 40V , 63V , 100V , 250V , 400V , 630V ,</translation>
+    </message>
 </context>
 <context>
     <name>Debut</name>
@@ -2808,6 +2812,10 @@ d    (2 to 4 A/mm ²):</translation>
     <message>
         <source>     avec  K = 1,5 à 2 . On choisit donc un transformateur dont la puissance apparente est  15  à  20VA.</source>
         <translation>     with  K = 1.5 to 2 . So a transformer with an apparent power of  15  to  20VA  is chosen.</translation>
+    </message>
+    <message>
+        <source>                                   n1 = V1 / ( 4,44 × B × f × S )</source>
+        <translation>                                   n1 = V1 / ( 4.44 × B × f × S )</translation>
     </message>
 </context>
 <context>

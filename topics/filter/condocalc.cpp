@@ -205,7 +205,7 @@ QString condoStandardValuesText() {
                  CondoTexts::tr("10, 15, 22, 33, 47, 68, (exemples: 6,8µF , 220µF, 4700µF...),")),
         QString(),
         indented(5, CondoTexts::tr("- les tensions de service, dont les plus courantes sont:")),
-        indented(5, QStringLiteral("6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , "
+        indented(5, CondoTexts::tr("6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , "
                                    "400v , 630v ,")),
         QString(),
         indented(5,

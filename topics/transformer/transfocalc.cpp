@@ -20,7 +20,6 @@ struct TransfoTexts {
 namespace {
 
 // The formulas are stored in pieces joined by these single characters.
-constexpr QChar kTimes(u'\u00D7');
 
 // 4.44 x 50 as the machine multiplies them, one unit in the last place above 222: the turns
 // of the primary are computed with it, not with the exact 222.
@@ -137,7 +136,6 @@ QString determinationCaption() {
 }
 
 QString determinationText() {
-    const QString x(kTimes);
     return printText({
         TransfoTexts::tr("          Le dimensionnement d'un transformateur de puissance inférieure "
                          "à   1KVA   peut se faire"),
@@ -150,8 +148,7 @@ QString determinationText() {
         QString(),
         TransfoTexts::tr(
             "     - détermination du nombre de spires au primaire par la relation de Boucherot:"),
-        QStringLiteral("                                   n1 = V1 / ( 4,44 ") + x +
-            QStringLiteral(" B ") + x + QStringLiteral(" f ") + x + QStringLiteral(" S )"),
+        TransfoTexts::tr("                                   n1 = V1 / ( 4,44 × B × f × S )"),
         TransfoTexts::tr(
             "               V1    étant la valeur efficace de la tension au primaire,"),
         TransfoTexts::tr("               B    étant l'induction maximale ( T ),"),
