@@ -1,8 +1,11 @@
 // The program's language: chosen from the locale or the command line, and the translations it
 // loads (the toolkit's dialogs and context menus in French, the program's texts in English).
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <string_view>
 
@@ -129,6 +132,51 @@ private slots:
         installTranslations(Language::French, *QCoreApplication::instance());
         QCOMPARE(QCoreApplication::translate("Condo", "Calcul"), QStringLiteral("Calcul"));
         QVERIFY(contextMenuTexts().contains(QStringLiteral("Copier")));
+    }
+
+    // The English translation shipped with the program is complete and keeps every value of a
+    // pattern: each message has a finished translation with the same placeholders (a lost %2
+    // would print a wrong text), and none is left in French.
+    void englishTranslationComplete() {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../i18n/volterna_en.ts"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+        static const QRegularExpression french(QStringLiteral("[éèêàâùûçôîœ]"));
+        auto placeholders = [](const QString& text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        QString context;
+        QString source;
+        int messages = 0;
+        QStringList problems;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == u"name") {
+                context = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (ts.name() == u"source") {
+                source = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (ts.name() == u"translation") {
+                ++messages;
+                const bool unfinished = ts.attributes().hasAttribute(QStringLiteral("type"));
+                const QString english = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString where = context + QStringLiteral(": ") + source;
+                if (unfinished || english.isEmpty())
+                    problems << QStringLiteral("untranslated: ") + where;
+                else if (placeholders(english) != placeholders(source))
+                    problems << QStringLiteral("placeholders differ: ") + where;
+                else if (english.contains(french))
+                    problems << QStringLiteral("still French: ") + english;
+            }
+        }
+        QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+        QVERIFY(messages > 600);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     // A typed decimal is read with a point or with a comma, whatever the language.
