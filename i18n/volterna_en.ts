@@ -1379,7 +1379,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cette valeur particulière de  L  est appelée  « inductance critique » .</source>
-        <translation>This particular value of  L  is called the  « critical inductance » .</translation>
+        <translation>This particular value of  L  is called the  &quot;critical inductance&quot;.</translation>
     </message>
     <message>
         <source>Remarque: l&apos;inductance critique est d&apos;autant plus grande que la résistance de charge  R  est élevée.</source>
@@ -1705,7 +1705,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cependant, les alimentations à découpage peuvent générer un  « bruit »  important, interdisant leur</source>
-        <translation>However, switch-mode power supplies can generate a lot of  « noise »,  which rules out their</translation>
+        <translation>However, switch-mode power supplies can generate a lot of  &quot;noise&quot;,  which rules out their</translation>
     </message>
     <message>
         <source>emploi dans certains domaines.</source>
@@ -1713,7 +1713,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Voir aussi  la rubrique:  « Transformateur pour alimentation à découpage» .</source>
-        <translation>See also the topic:  « Transformer for a switch-mode power supply» .</translation>
+        <translation>See also the topic:  &quot;Transformer for a switch-mode power supply&quot;.</translation>
     </message>
     <message>
         <source>Structure d&apos;une alimentation linéaire régulée en tension</source>
@@ -1789,7 +1789,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>C1 et C2 sont des condensateur de « découplage » , placés le plus près possible du régulateur. Leur capacité varie</source>
-        <translation>C1 and C2 are « decoupling » capacitors, placed as close as possible to the regulator. Their capacitance ranges</translation>
+        <translation>C1 and C2 are &quot;decoupling&quot; capacitors, placed as close as possible to the regulator. Their capacitance ranges</translation>
     </message>
     <message>
         <source>de 100nF à 1µF.</source>
@@ -1958,7 +1958,7 @@ dVr  (1 to 20%)</translation>
     <name>PagePrint</name>
     <message>
         <source>Impossible d&apos;écrire le fichier « %1 ».</source>
-        <translation>Cannot write the file « %1 ».</translation>
+        <translation>Cannot write the file &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Imprimer</source>
@@ -1998,7 +1998,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Le format du fichier « %1 » n&apos;est pas connu : choisir PDF, SVG ou PNG.</source>
-        <translation>The file format of « %1 » is not known: choose PDF, SVG or PNG.</translation>
+        <translation>The file format of &quot;%1&quot; is not known: choose PDF, SVG or PNG.</translation>
     </message>
     <message>
         <source>L&apos;impression n&apos;a pas pu commencer.</source>
@@ -2348,7 +2348,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>     parfois divisé pour neutraliser  l&apos;effet de « peau », sur une carcasse isolante.</source>
-        <translation>     sometimes stranded to counter the « skin » effect, on an insulating bobbin.</translation>
+        <translation>     sometimes stranded to counter the &quot;skin&quot; effect, on an insulating bobbin.</translation>
     </message>
     <message>
         <source>          Les couches de spires peuvent être séparées par des isolants.</source>
@@ -2783,11 +2783,11 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>La valeur efficace de la tension secondaire du transformateur ( 9v) a été trouvée dans la section « Alimentation </source>
-        <translation>The rms secondary voltage of the transformer ( 9V) was found in the section « Linear power </translation>
+        <translation>The rms secondary voltage of the transformer ( 9V) was found in the section &quot;Linear power </translation>
     </message>
     <message>
         <source>linéaire - Exemple »;  la tension  Ve(t)  varie entre  Ve(max) = 11v  et  Ve(min) = 9v.</source>
-        <translation>supply - Example »;  the voltage  Ve(t)  varies between  Ve(max) = 11V  and  Ve(min) = 9V.</translation>
+        <translation>supply - Example&quot;;  the voltage  Ve(t)  varies between  Ve(max) = 11V  and  Ve(min) = 9V.</translation>
     </message>
     <message>
         <source>          Le problème est de déterminer la puissance apparente du transformateur,  S = Vt(eff) × i(eff) . Il s&apos;agit donc d&apos;évaluer</source>
@@ -2799,7 +2799,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>entièrement transmise à l&apos;ensemble « régulateur + charge » .</source>
-        <translation>passed entirely to the « regulator + load » pair.</translation>
+        <translation>passed entirely to the &quot;regulator + load&quot; pair.</translation>
     </message>
     <message>
         <source>          La puissance founie au régulateur de tension est  P = Ve(moy) × iE = ((11 + 9) / 2 ) × 1 = 10W    ( iE = iS ).</source>
