@@ -64,7 +64,7 @@ QString exercisePageAddition(int page);
 QString montageCaption();
 struct MontageLabel {
     int x1, y1, x2, y2;  // the leader line, black; the label starts at its end
-    const char* text;  // the French source; translated where it is printed
+    const char* text;    // the French source; translated where it is printed
 };
 const std::array<MontageLabel, 8>& montageLabels();
 

@@ -138,9 +138,7 @@ QString bridgeExampleText() {
                                      "montage à point milieu.")),
         QString(),
         indented(10, RedressTexts::tr("Chaque diode doit supporter:")),
-        indented(
-            5,
-            RedressTexts::tr("- une tension inverse  -Vd = 1,41 × Vt + 10% = 14v")),
+        indented(5, RedressTexts::tr("- une tension inverse  -Vd = 1,41 × Vt + 10% = 14v")),
         indented(5, RedressTexts::tr("- un courant moyen  iD = iS / 2 = 0,5A")),
         indented(5, RedressTexts::tr("- des courants de crête et efficace d'autant plus élevés que "
                                      "la capacité de  C  est grande.")),
