@@ -96,11 +96,13 @@ QStringList frenchLeft(Window& window) {
     static const QRegularExpression french(
         QStringLiteral("[éèêëàâùûçôîïœ]|\\b(?:le|la|les|des|du|une|est|et|avec|pour|dans)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    QStringList texts{window.windowTitle()};
+    QStringList texts{window.windowTitle(), window.accessibleName(),
+                      window.accessibleDescription()};
+    // What screen readers say counts as much as what is shown.
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text() << button->toolTip();
-    for (Picture* picture : window.findChildren<Picture*>())
-        texts << picture->toolTip();
+        texts << button->text();
     for (QTextEdit* box : window.findChildren<QTextEdit*>())
         texts << box->toPlainText();
     for (QGroupBox* frame : window.findChildren<QGroupBox*>())

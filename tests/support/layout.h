@@ -14,8 +14,8 @@ class Window;
 QStringList layoutProblems(Window& window);
 
 // The texts of a window that read as French (an accented letter of French or one of its small
-// words) in the English program: captions, tooltips, text boxes, option and frame titles and
-// the page's lines. Empty when everything is in English.
+// words) in the English program: captions, tooltips, accessible names and descriptions, text
+// boxes, option and frame titles and the page's lines. Empty when everything is in English.
 QStringList frenchLeft(Window& window);
 
 }  // namespace volterna
