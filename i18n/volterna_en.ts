@@ -240,6 +240,14 @@ iR(avg)    (0.01 to 10A):</translation>
         <source>6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , 400v , 630v ,</source>
         <translation>6.3V , 10V , 16V , 25V , 35V , 40V , 63V , 100V , 250V , 400V , 630V ,</translation>
     </message>
+    <message>
+        <source>Oscillogramme de la tension Vr aux bornes du condensateur</source>
+        <translation>Waveform of the voltage Vr across the capacitor</translation>
+    </message>
+    <message>
+        <source>Schéma du redresseur et de son condensateur de filtrage</source>
+        <translation>Diagram of the rectifier and its smoothing capacitor</translation>
+    </message>
 </context>
 <context>
     <name>Debut</name>
@@ -258,6 +266,14 @@ version 2.0
     <message>
         <source>   Volterna</source>
         <translation>   Volterna</translation>
+    </message>
+    <message>
+        <source>Alimentation linéaire du secteur 230 V aux 12 V régulés, et sa tension à chaque étape : secteur, secondaire, redressée, filtrée, régulée</source>
+        <translation>Linear power supply from the 230 V mains to a regulated 12 V, and its voltage at each stage: mains, secondary, rectified, smoothed, regulated</translation>
+    </message>
+    <message>
+        <source>Logo des Éditions Tarvelon</source>
+        <translation>Logo of Tarvelon Editions</translation>
     </message>
 </context>
 <context>
@@ -465,6 +481,26 @@ while the transistor  H  conducts.</translation>
     <message>
         <source>Les oscillogrammes sont donnés pour  n1 = n3.</source>
         <translation>The waveforms are shown for  n1 = n3.</translation>
+    </message>
+    <message>
+        <source>Structure avec transformateur en tête : transformateur, redresseur, filtre, hacheur, filtre, charge</source>
+        <translation>Structure with the transformer at the input: transformer, rectifier, filter, chopper, filter, load</translation>
+    </message>
+    <message>
+        <source>Structure avec transformateur intermédiaire : redresseur, filtre, onduleur, transformateur, redresseur, filtre, charge</source>
+        <translation>Structure with an intermediate transformer: rectifier, filter, inverter, transformer, rectifier, filter, load</translation>
+    </message>
+    <message>
+        <source>Voir le transformateur pour alimentation à découpage</source>
+        <translation>See the transformer for a switch-mode power supply</translation>
+    </message>
+    <message>
+        <source>Flyback à démagnétisation complète</source>
+        <translation>Flyback, complete demagnetisation</translation>
+    </message>
+    <message>
+        <source>Flyback à démagnétisation incomplète</source>
+        <translation>Flyback, incomplete demagnetisation</translation>
     </message>
 </context>
 <context>
@@ -891,6 +927,14 @@ Rthi    (0 to 10°C/W)</translation>
         <source>Ecrou</source>
         <translation>Nut</translation>
     </message>
+    <message>
+        <source>Schéma équivalent du semi-conducteur seul : Tj, RthJ-C, Tc, RthC-A, Ta</source>
+        <translation>Equivalent circuit of the semiconductor alone: Tj, RthJ-C, Tc, RthC-A, Ta</translation>
+    </message>
+    <message>
+        <source>Schéma équivalent du semi-conducteur sur dissipateur : Tj, RthJ-C, Tc, RthC-R, Tr, RthR-A, Ta</source>
+        <translation>Equivalent circuit of the semiconductor on a heat sink: Tj, RthJ-C, Tc, RthC-R, Tr, RthR-A, Ta</translation>
+    </message>
 </context>
 <context>
     <name>ExHF</name>
@@ -1090,6 +1134,22 @@ Rthi    (0 to 10°C/W)</translation>
         <source>     - rapport du nombre de spires:  n1/n2 = 3 .</source>
         <translation>     - turns ratio:  n1/n2 = 3 .</translation>
     </message>
+    <message>
+        <source>Notes de l&apos;avant-projet</source>
+        <translation>Notes of the preliminary design</translation>
+    </message>
+    <message>
+        <source>Figure 1 : circuit magnétique avec entrefer d&apos;épaisseur e</source>
+        <translation>Figure 1: magnetic circuit with an air gap of thickness e</translation>
+    </message>
+    <message>
+        <source>Figure 2 : utilisation de fil divisé</source>
+        <translation>Figure 2: use of stranded (Litz) wire</translation>
+    </message>
+    <message>
+        <source>Figure 3 : effet de peau</source>
+        <translation>Figure 3: skin effect</translation>
+    </message>
 </context>
 <context>
     <name>Exemple</name>
@@ -1116,6 +1176,14 @@ Rthi    (0 to 10°C/W)</translation>
     <message>
         <source>Exemple: alimentation linéaire régulée en tension  5V - 1A</source>
         <translation>Example: regulated linear power supply  5V - 1A</translation>
+    </message>
+    <message>
+        <source>Schéma du filtre L - C</source>
+        <translation>Diagram of the L - C filter</translation>
+    </message>
+    <message>
+        <source>Schéma de l&apos;alimentation 5 V - 1 A à régulateur intégré</source>
+        <translation>Diagram of the 5 V - 1 A supply with an integrated regulator</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1561,18 @@ dVr  (1 to 20%)</translation>
         <source>On choisit un condensateur  4700 µF - 63v  (la tension est  50V  dans le cas d&apos;un fonctionnement à vide).</source>
         <translation>A  4700 µF - 63V  capacitor is chosen  (the voltage is  50V  with no load).</translation>
     </message>
+    <message>
+        <source>Oscillogrammes des tensions Vt, V, Vl et Vr du filtre L - C</source>
+        <translation>Waveforms of the voltages Vt, V, Vl and Vr of the L - C filter</translation>
+    </message>
+    <message>
+        <source>Courant dans l&apos;inductance : valeur moyenne IL et ondulation iL~</source>
+        <translation>Current in the inductor: average value IL and ripple iL~</translation>
+    </message>
+    <message>
+        <source>Schéma du filtre L - C</source>
+        <translation>Diagram of the L - C filter</translation>
+    </message>
 </context>
 <context>
     <name>Fly</name>
@@ -1527,6 +1607,34 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>Alimentation à découpage</source>
         <translation>Switch-mode power supply</translation>
+    </message>
+    <message>
+        <source>Cadre des oscillogrammes, encore vide</source>
+        <translation>Frame of the waveforms, still empty</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du convertisseur Flyback à démagnétisation complète</source>
+        <translation>Waveforms of the flyback converter, complete demagnetisation</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du convertisseur Flyback à démagnétisation incomplète</source>
+        <translation>Waveforms of the flyback converter, incomplete demagnetisation</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du convertisseur Forward</source>
+        <translation>Waveforms of the forward converter</translation>
+    </message>
+    <message>
+        <source>Afficher les oscillogrammes</source>
+        <translation>Show the waveforms</translation>
+    </message>
+    <message>
+        <source>Schéma du convertisseur Flyback</source>
+        <translation>Diagram of the flyback converter</translation>
+    </message>
+    <message>
+        <source>Schéma du convertisseur Forward</source>
+        <translation>Diagram of the forward converter</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1959,14 @@ dVr  (1 to 20%)</translation>
         <source>tension secondaire est  9v  ou  12v.</source>
         <translation>of  9V  or  12V  can be chosen.</translation>
     </message>
+    <message>
+        <source>Structure d&apos;une alimentation linéaire : transformateur, redresseur, filtre, régulateur, charge</source>
+        <translation>Structure of a linear power supply: transformer, rectifier, filter, regulator, load</translation>
+    </message>
+    <message>
+        <source>Schéma simplifié du régulateur série : transistor T, amplificateur A, référence Ref et pont diviseur</source>
+        <translation>Simplified diagram of the series regulator: transistor T, amplifier A, reference Ref and voltage divider</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1953,6 +2069,10 @@ dVr  (1 to 20%)</translation>
         <source> Message d&apos;erreur</source>
         <translation> Error message</translation>
     </message>
+    <message>
+        <source>Symbole d&apos;arrêt</source>
+        <translation>Stop symbol</translation>
+    </message>
 </context>
 <context>
     <name>PagePrint</name>
@@ -2045,6 +2165,38 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Photographie de condensateurs industriels</source>
+        <translation>Photograph of industrial capacitors</translation>
+    </message>
+    <message>
+        <source>Photographie de composants pour filtres industriels</source>
+        <translation>Photograph of components for industrial filters</translation>
+    </message>
+    <message>
+        <source>Photographie de transformateurs industriels</source>
+        <translation>Photograph of industrial transformers</translation>
+    </message>
+    <message>
+        <source>Photographie de redresseurs industriels</source>
+        <translation>Photograph of industrial rectifiers</translation>
+    </message>
+    <message>
+        <source>Photographie de dissipateurs industriels</source>
+        <translation>Photograph of industrial heat sinks</translation>
+    </message>
+    <message>
+        <source>Photographie de circuits magnétiques et de transformateurs pour alimentations à découpage</source>
+        <translation>Photograph of magnetic cores and transformers for switch-mode power supplies</translation>
+    </message>
+    <message>
+        <source>Photographie d&apos;une alimentation à découpage industrielle</source>
+        <translation>Photograph of an industrial switch-mode power supply</translation>
+    </message>
+    <message>
+        <source>Photographie d&apos;une alimentation linéaire industrielle</source>
+        <translation>Photograph of an industrial linear power supply</translation>
     </message>
 </context>
 <context>
@@ -2253,6 +2405,38 @@ dVr  (1 to 20%)</translation>
         <source>- une tension inverse  -Vd = 1,41 × Vt + 10% = 14v</source>
         <translation>- a reverse voltage  -Vd = 1.41 × Vt + 10% = 14V</translation>
     </message>
+    <message>
+        <source>Schéma du redresseur simple alternance</source>
+        <translation>Diagram of the half-wave rectifier</translation>
+    </message>
+    <message>
+        <source>Schéma du redresseur en pont de Graetz</source>
+        <translation>Diagram of the Graetz bridge rectifier</translation>
+    </message>
+    <message>
+        <source>Schéma du redresseur à transformateur à point milieu</source>
+        <translation>Diagram of the rectifier with a centre-tapped transformer</translation>
+    </message>
+    <message>
+        <source>Cadre des oscillogrammes, encore vide</source>
+        <translation>Frame of the waveforms, still empty</translation>
+    </message>
+    <message>
+        <source>Afficher les oscillogrammes</source>
+        <translation>Show the waveforms</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du redresseur simple alternance</source>
+        <translation>Waveforms of the half-wave rectifier</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du redresseur en pont de Graetz</source>
+        <translation>Waveforms of the Graetz bridge rectifier</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes du redresseur à transformateur à point milieu</source>
+        <translation>Waveforms of the rectifier with a centre-tapped transformer</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -2272,6 +2456,14 @@ dVr  (1 to 20%)</translation>
         <source>Résultats</source>
         <translation>Results</translation>
     </message>
+    <message>
+        <source>Formes d&apos;onde des principaux signaux : redressé monophasé double alternance, triphasé simple alternance, triphasé double alternance et signal carré</source>
+        <translation>Waveforms of the main signals: single-phase full-wave rectified, three-phase half-wave, three-phase full-wave and square wave</translation>
+    </message>
+    <message>
+        <source>Convention des points d&apos;un transformateur : ie entre par le point du primaire, is sort par le point du secondaire</source>
+        <translation>Dot convention of a transformer: ie flows in at the dot of the primary, is flows out at the dot of the secondary</translation>
+    </message>
 </context>
 <context>
     <name>Tarvelon</name>
@@ -2282,6 +2474,10 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>TARVELON</source>
         <translation>TARVELON</translation>
+    </message>
+    <message>
+        <source>Logo des Éditions Tarvelon</source>
+        <translation>Logo of Tarvelon Editions</translation>
     </message>
 </context>
 <context>
