@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "shell/commandline.h"
 #include "shell/language.h"
 #include "shell/program.h"
 
 int main(int argc, char* argv[]) {
+    // The booklets, the help and the version open no window: they need no display.
+    if (volterna::commandLineNeedsNoDisplay(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Volterna"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
 
-    // The language follows the system locale unless the command line names it.
+    // The language follows the system locale unless the command line names it; it is in place
+    // before anything is said, the help included.
     const volterna::LanguageChoice choice =
         volterna::languageFromArguments(QApplication::arguments());
     if (!choice.error.isEmpty()) {
@@ -20,6 +25,11 @@ int main(int argc, char* argv[]) {
     }
     volterna::installTranslations(choice.language.value_or(volterna::languageFromEnvironment()),
                                   app);
+
+    const volterna::CommandLineRequest request =
+        volterna::parseCommandLine(QApplication::arguments());
+    if (request.kind != volterna::CommandLineRequest::Kind::Start)
+        return volterna::runCommandLine(request);
 
     volterna::Program program;
     QObject::connect(&program, &volterna::Program::finished, &app, &QApplication::quit,

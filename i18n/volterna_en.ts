@@ -2093,28 +2093,8 @@ dVr  (1 to 20%)</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <source>Enregistrer en PDF...</source>
-        <translation>Save as PDF...</translation>
-    </message>
-    <message>
         <source>Document PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Enregistrer en SVG...</source>
-        <translation>Save as SVG...</translation>
-    </message>
-    <message>
-        <source>Image SVG (*.svg)</source>
-        <translation>SVG image (*.svg)</translation>
-    </message>
-    <message>
-        <source>Enregistrer en PNG...</source>
-        <translation>Save as PNG...</translation>
-    </message>
-    <message>
-        <source>Image PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>Le format du fichier « %1 » n&apos;est pas connu : choisir PDF, SVG ou PNG.</source>
@@ -2123,6 +2103,34 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>L&apos;impression n&apos;a pas pu commencer.</source>
         <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <source>Enregistrer la page</source>
+        <translation>Save the page</translation>
+    </message>
+    <message>
+        <source>Enregistrer le livret</source>
+        <translation>Save the booklet</translation>
+    </message>
+    <message>
+        <source>La fenêtre telle qu&apos;elle apparaît</source>
+        <translation>The window as it looks</translation>
+    </message>
+    <message>
+        <source>Imprimer le sujet...</source>
+        <translation>Print the topic...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le sujet en PDF...</source>
+        <translation>Save the topic as PDF...</translation>
+    </message>
+    <message>
+        <source>Imprimer le cours complet...</source>
+        <translation>Print the whole course...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le cours complet en PDF...</source>
+        <translation>Save the whole course as PDF...</translation>
     </message>
 </context>
 <context>

@@ -449,8 +449,15 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     const QRectF area = exposed.intersected(QRectF(QPointF(0, 0), QSizeF(clientSize())));
     if (area.isEmpty())
         return;
-    painter.save();
     painter.fillRect(area, m_design.background);
+    paintOperations(painter, m_ops, area);
+}
+
+void Page::paintOperations(QPainter& painter, const std::vector<PageOp>& ops, const QRectF& area) {
+    if (area.isEmpty())
+        return;
+    const QFont font = pageFont();
+    painter.save();
     // Text past the right edge is cut off here, never wrapped.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -460,7 +467,7 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     // filled shape still reads on it.
     std::vector<std::pair<QRectF, QPainterPath>> clearAreas;
     std::vector<const PageOp*> texts;
-    for (const PageOp& op : m_ops)
+    for (const PageOp& op : ops)
         if (op.kind == PageOp::Kind::Text && op.bounds.intersects(area))
             texts.push_back(&op);
     auto clearAreasNear = [&](const PageOp& stroke) {
@@ -473,13 +480,13 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
             if (clearAreas.size() <= i)
                 clearAreas.resize(texts.size());
             if (clearAreas[i].first.isNull())
-                clearAreas[i] = {box, clearArea(*texts[i], m_font)};
+                clearAreas[i] = {box, clearArea(*texts[i], font)};
             near.addPath(clearAreas[i].second);
         }
         return near;
     };
 
-    for (const PageOp& op : m_ops) {
+    for (const PageOp& op : ops) {
         if (!op.bounds.intersects(area))
             continue;
         QPainterPath keepClear;
@@ -502,11 +509,11 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
             painter.setClipPath(allowed.subtracted(keepClear), Qt::IntersectClip);
             PageOp outline = op;
             outline.filled = false;
-            paintOp(painter, outline, m_font);
+            paintOp(painter, outline, font);
             painter.restore();
             continue;
         }
-        paintOp(painter, op, m_font);
+        paintOp(painter, op, font);
     }
     painter.restore();
 }
