@@ -1,8 +1,10 @@
 // Volterna: a program that teaches the design of power supplies.
 
 #include <QApplication>
+#include <cstdio>
 
 #include "shell/commandline.h"
+#include "shell/language.h"
 #include "shell/program.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +14,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Volterna"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+
+    // The language follows the system locale unless the command line names it; it is in place
+    // before anything is said, the help included.
+    const volterna::LanguageChoice choice =
+        volterna::languageFromArguments(QApplication::arguments());
+    if (!choice.error.isEmpty()) {
+        std::fprintf(stderr, "volterna: %s\n", qPrintable(choice.error));
+        return 2;
+    }
+    volterna::installTranslations(choice.language.value_or(volterna::languageFromEnvironment()),
+                                  app);
 
     const volterna::CommandLineRequest request =
         volterna::parseCommandLine(QApplication::arguments());

@@ -1,5 +1,7 @@
 #include "shell/exemple.h"
 
+#include <QCoreApplication>
+
 #include "shell/program.h"
 
 namespace volterna {
@@ -17,11 +19,13 @@ Exemple::Exemple(const QString& standingCaption, QWidget* parent)
 }
 
 QString Exemple::designedCaption() {
-    return QStringLiteral("Exemple:  alimentation linéaire régulée en tension");
+    return QCoreApplication::translate("Exemple",
+                                       "Exemple:  alimentation linéaire régulée en tension");
 }
 
 QString Exemple::leftCaption() {
-    return QStringLiteral("Exemple: alimentation linéaire régulée en tension  5V - 1A");
+    return QCoreApplication::translate(
+        "Exemple", "Exemple: alimentation linéaire régulée en tension  5V - 1A");
 }
 
 void Exemple::retourner() {

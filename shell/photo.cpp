@@ -1,12 +1,14 @@
 #include "shell/photo.h"
 
+#include <QCoreApplication>
+
 #include "shell/picture.h"
 #include "shell/program.h"
 
 namespace volterna {
 
 Photo::Photo(QWidget* parent)
-    : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
+    : Window({WindowId::Photo, QCoreApplication::translate("Photo", "Photo"), 4635, 3300}, parent) {
     m_ui.setupUi(this);
     finishDesign();
     // No working default button: Enter does nothing here. "Retourner" still takes the keyboard

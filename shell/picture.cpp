@@ -13,6 +13,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "shell/language.h"
+
 namespace volterna {
 
 namespace {
@@ -194,6 +196,12 @@ QString Picture::resourcePath() const {
     const QString name = m_picture.isEmpty() ? objectName() : m_picture;
     if (name == QLatin1String("-"))  // a picture control without image
         return {};
+    // A picture with words has an English variant, shown in the English program.
+    if (currentLanguage() == Language::English) {
+        const QString english = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+        if (QFile::exists(english))
+            return english;
+    }
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 

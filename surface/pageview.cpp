@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -38,7 +39,7 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString caption = widget()->window()->windowTitle().trimmed();
-            return caption.isEmpty() ? QStringLiteral("Page") : caption;
+            return caption.isEmpty() ? QCoreApplication::translate("PageView", "Page") : caption;
         }
         case QAccessible::Value: return view()->accessibleText();
         default: return QAccessibleWidget::text(t);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,7 +81,10 @@ QAction* Driver::menuAction(const QStringList& captions) const {
     for (const QString& caption : captions) {
         found = nullptr;
         for (QAction* a : actions)
-            if (a->text() == caption)
+            // The captions are given in French, the program's source language; in the English
+            // program the item stands under their translation.
+            if (a->text() == caption ||
+                a->text() == QCoreApplication::translate("Menu", caption.toUtf8().constData()))
                 found = a;
         if (!found)
             return nullptr;

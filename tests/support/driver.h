@@ -35,7 +35,8 @@ public:
     void passSplash();
 
     // Chooses a menu item by the captions leading to it, e.g. {"Filtre      ",
-    // "Condensateur de filtrage"}. Returns false when an item is missing or disabled.
+    // "Condensateur de filtrage"}, in French in either language. Returns false when an item is
+    // missing or disabled.
     bool chooseMenu(const QStringList& captions);
     QAction* menuAction(const QStringList& captions) const;
 

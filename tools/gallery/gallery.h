@@ -18,7 +18,8 @@ namespace volterna {
 
 class Gallery {
 public:
-    Gallery(Driver& driver, const QDir& folder) : m_driver(driver), m_folder(folder) {}
+    Gallery(Driver& driver, const QDir& folder, bool checkLayout = false)
+        : m_driver(driver), m_folder(folder), m_checkLayout(checkLayout) {}
 
     Driver& driver() { return m_driver; }
     // Saves the window (or any widget) as <folder>/<name>.png.
@@ -41,6 +42,8 @@ public:
 private:
     Driver& m_driver;
     QDir m_folder;
+    // Each shot of a window also checks that its texts fit where they stand.
+    bool m_checkLayout = false;
     int m_count = 0;
     QStringList m_problems;
 };

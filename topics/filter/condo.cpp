@@ -1,5 +1,7 @@
 #include "topics/filter/condo.h"
 
+#include <QCoreApplication>
+
 #include "shell/exemple.h"
 #include "shell/msge.h"
 #include "shell/program.h"
@@ -12,8 +14,9 @@
 namespace volterna {
 
 Condo::Condo(QWidget* parent)
-    : TopicWindow({WindowId::Condo, QStringLiteral("Condensateur"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoCondo"), parent) {
+    : TopicWindow(
+          {WindowId::Condo, QCoreApplication::translate("Condo", "Condensateur"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoCondo"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &Condo::calculate);

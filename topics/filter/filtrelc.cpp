@@ -1,5 +1,7 @@
 #include "topics/filter/filtrelc.h"
 
+#include <QCoreApplication>
+
 #include "shell/exemple.h"
 #include "shell/msge.h"
 #include "shell/program.h"
@@ -19,8 +21,9 @@ constexpr double kResultTop = 50;
 }  // namespace
 
 FiltreLC::FiltreLC(QWidget* parent)
-    : TopicWindow({WindowId::FiltreLC, QStringLiteral("Filtre"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoFiltre"), parent) {
+    : TopicWindow(
+          {WindowId::FiltreLC, QCoreApplication::translate("FiltreLC", "Filtre"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoFiltre"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &FiltreLC::calculate);

@@ -66,7 +66,7 @@ QString exerciseText(int page);
 QString montageCaption();
 struct MontageLabel {
     int x1, y1, x2, y2;  // the leader line, black; the label starts at its end
-    const char* text;
+    const char* text;    // the French source; translated where it is printed
 };
 const std::array<MontageLabel, 8>& montageLabels();
 

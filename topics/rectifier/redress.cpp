@@ -1,5 +1,7 @@
 #include "topics/rectifier/redress.h"
 
+#include <QCoreApplication>
+
 #include "shell/exemple.h"
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -8,8 +10,8 @@
 namespace volterna {
 
 Redress::Redress(QWidget* parent)
-    : TopicWindow({WindowId::Redress, QStringLiteral("Redresseur"), 8970, 5685,
-                   WindowDesign::Scale::Pixels, /*drawStyle=*/1},
+    : TopicWindow({WindowId::Redress, QCoreApplication::translate("Redress", "Redresseur"), 8970,
+                   5685, WindowDesign::Scale::Pixels, /*drawStyle=*/1},
                   WindowId::Menu, QStringLiteral("ImagePhotoRedresseur"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();

@@ -1,5 +1,7 @@
 #include "topics/transformer/transfo.h"
 
+#include <QCoreApplication>
+
 #include "shell/exemple.h"
 #include "shell/program.h"
 #include "shell/prompt.h"
@@ -12,9 +14,11 @@
 namespace volterna {
 
 Transfo::Transfo(QWidget* parent)
-    : TopicWindow({WindowId::Transfo, QStringLiteral("Transformateur pour alimentation linéaire"),
-                   8970, 5685},
-                  WindowId::Menu, QStringLiteral("ImagePhotoTransfo"), parent) {
+    : TopicWindow(
+          {WindowId::Transfo,
+           QCoreApplication::translate("Transfo", "Transformateur pour alimentation linéaire"),
+           8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoTransfo"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     for (int n = 1; n <= 4; ++n)
