@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include <QSvgGenerator>
 
 #include "shell/picture.h"
+#include "shell/savedialog.h"
+#include "shell/savefile.h"
 #include "shell/window.h"
 #include "surface/pageview.h"
 
@@ -57,7 +60,7 @@ QString cannotWrite(const QString& path) {
 
 QString exportPdf(QWidget& window, const QString& path) {
     // A PDF is written only into a file that can be created; the writer itself says nothing.
-    QSaveFile file(path);
+    SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(path);
     {
@@ -81,7 +84,7 @@ QString exportPdf(QWidget& window, const QString& path) {
 }
 
 QString exportSvg(QWidget& window, const QString& path) {
-    QSaveFile file(path);
+    SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(path);
     {
@@ -111,8 +114,15 @@ QString exportPng(QWidget& window, const QString& path) {
         QPainter painter(&image);
         renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    // Encoded in memory, then written by the same atomic save as the other formats: a disk that
+    // fills up fails the writing of the bytes, not the image writer halfway through its work
+    // (whose way out of a failed write leaves its buffers behind).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return cannotWrite(path);
+    SaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return cannotWrite(path);
     return {};
 }
@@ -132,7 +142,7 @@ void printWithDialog(QWidget& window) {
 }
 
 void saveWithDialog(QWidget& window, const QString& filter, const QString& suffix) {
-    QFileDialog dialog(&window, QStringLiteral("Enregistrer l'image de la fenêtre"));
+    SaveDialog dialog(&window, QStringLiteral("Enregistrer l'image de la fenêtre"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
