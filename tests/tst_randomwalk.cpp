@@ -220,13 +220,30 @@ QString menuPath(QAction* action) {
     return path.join(u'/');
 }
 
+// A window by its name, or the toolkit's class of a window that has none.
+QString windowNameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 QString nameOf(QObject* control) {
-    QWidget* top = nullptr;
-    if (auto* w = qobject_cast<QWidget*>(control))
-        top = w->window();
-    else if (auto* a = qobject_cast<QAction*>(control))
-        return QStringLiteral("Menu.") + menuPath(a);
-    return (top ? top->objectName() : QStringLiteral("?")) + u'.' + control->objectName();
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        QObject* owner = a->parent();
+        while (owner && !owner->isWidgetType())
+            owner = owner->parent();
+        const QWidget* window = owner ? static_cast<QWidget*>(owner)->window() : nullptr;
+        if (window && window->objectName() == u"Menu")
+            return QStringLiteral("Menu.") + menuPath(a);
+        return (window ? windowNameOf(window) : QStringLiteral("?")) + u'.' + a->text();
+    }
+    auto* w = qobject_cast<QWidget*>(control);
+    QString name = control->objectName();
+    if (name.isEmpty()) {
+        name = QLatin1String(control->metaObject()->className());
+        if (auto* b = qobject_cast<QAbstractButton*>(control); b && !b->text().isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(b->text());
+    }
+    return (w ? windowNameOf(w->window()) : QStringLiteral("?")) + u'.' + name;
 }
 
 struct Action {
@@ -572,13 +589,21 @@ private:
     // Presses on every control of the windows under the one on top (buttons, pictures, menu
     // items), as assistive technologies and synthetic events send them.
     void addPressesUnder(QWidget* top, std::vector<Action>& under) {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || within(w, top))
-                continue;
+        QList<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !within(w, top))
+                windows << w;
+        // In an order of their own: the toolkit's order changes from run to run.
+        std::stable_sort(windows.begin(), windows.end(),
+                         [](QWidget* a, QWidget* b) { return windowNameOf(a) < windowNameOf(b); });
+        // (A window's children include the dialogs it opened over itself: those are not under.)
+        for (QWidget* w : windows) {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                under.push_back(pressUnder(b, [b] { b->click(); }));
+                if (!within(b, top))
+                    under.push_back(pressUnder(b, [b] { b->click(); }));
             for (Picture* p : w->findChildren<Picture*>())
-                under.push_back(pressUnder(p, [p] { syntheticClick(p); }));
+                if (!within(p, top))
+                    under.push_back(pressUnder(p, [p] { syntheticClick(p); }));
             for (QAction* a : w->findChildren<QAction*>())
                 if (!a->menu() && !within(a, top))
                     under.push_back(pressUnder(a, [a] { a->trigger(); }));
@@ -641,9 +666,20 @@ private:
                     const QStringList before = wholeState();
                     QWidget* top = onTop();
                     press();
-                    if (onTop() != top || wholeState() != before)
-                        fail(QStringLiteral("a press under the %1 changed the program")
-                                 .arg(kindOf(top)));
+                    const QStringList after = wholeState();
+                    if (onTop() != top || after != before) {
+                        QStringList changed;
+                        for (const QString& line : after)
+                            if (!before.contains(line))
+                                changed << QStringLiteral("now ") + line;
+                        for (const QString& line : before)
+                            if (!after.contains(line))
+                                changed << QStringLiteral("no longer ") + line;
+                        if (onTop() != top)
+                            changed << QStringLiteral("now on top: ") + kindOf(onTop());
+                        fail(QStringLiteral("a press under the %1 changed the program: %2")
+                                 .arg(kindOf(top), changed.join(QStringLiteral(" | "))));
+                    }
                 }};
     }
 
