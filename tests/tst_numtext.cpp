@@ -244,8 +244,16 @@ void TestNumText::onlyBlanksAndFormatCharactersAreIgnored() {
     for (char32_t c = 1; c <= 0x10ffff; ++c) {
         if (c >= 0xd800 && c <= 0xdfff)
             continue;
-        const QString text = u'1' + QString::fromUcs4(&c, 1) + u'2';
-        const bool ignored = readText(text) == 12.0;
+        char16_t text[4] = {u'1'};
+        std::size_t size = 1;
+        if (c < 0x10000) {
+            text[size++] = char16_t(c);
+        } else {
+            text[size++] = char16_t(0xd800 + ((c - 0x10000) >> 10));
+            text[size++] = char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
+        }
+        text[size++] = u'2';
+        const bool ignored = leadingNumber(std::u16string_view(text, size)) == 12.0;
         const bool expected = blanks.contains(c) || QChar::category(c) == QChar::Other_Format;
         if (ignored != expected && wrong.size() < 20)
             wrong << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
