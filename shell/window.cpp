@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
+#include "shell/accessibility.h"
 #include "shell/pageprint.h"
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -115,6 +116,7 @@ void Window::finishDesign() {
         if (picture->accessibleName().isEmpty())
             picture->setAccessibleName(picture->toolTip());
     installPrinting(*this);
+    completeAccessibility(*this);
     centre();
 }
 
