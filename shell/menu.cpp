@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "shell/debut.h"
+#include "shell/pageprint.h"
 #include "shell/program.h"
 #include "shell/tarvelon.h"
 #include "shell/twips.h"
@@ -90,6 +91,7 @@ Menu::Menu(QWidget* parent)
     });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/volterna.svg")));
     finishDesign();
+    installProgramPrinting(*this);
 
     // The menu bar stands above the client area.
     const int barHeight = m_bar->sizeHint().height();

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStyle>
 
 #include "shell/buttonstyle.h"
@@ -51,19 +52,24 @@ void applyLook() {
 
 }  // namespace
 
-Program::Program() {
-    Q_ASSERT(!current);
+Program::Program() : m_outer(current) {
     current = this;
-    applyLook();
-    QApplication::setQuitOnLastWindowClosed(false);
-    // While a modal window or a popup menu is up, the other windows' controls stay silent.
-    new ModalGuard(this);
+    if (!m_outer) {
+        applyLook();
+        QApplication::setQuitOnLastWindowClosed(false);
+        // While a modal window or a popup menu is up, the other windows' controls stay silent.
+        new ModalGuard(this);
+    }
 }
 
 Program::~Program() {
     for (auto& window : m_windows)
         delete window.data();
-    current = nullptr;
+    current = m_outer;
+}
+
+void Program::recordModalWindows(std::function<void(Window&)> record) {
+    m_record = std::move(record);
 }
 
 Program& Program::instance() {
@@ -112,8 +118,11 @@ Window* Program::create(WindowId id) {
 
 Window& Program::window(WindowId id) {
     QPointer<Window>& slot = m_windows[size_t(id)];
-    if (!slot)
+    if (!slot) {
         slot = create(id);
+        if (m_record)
+            slot->setAttribute(Qt::WA_DontShowOnScreen);
+    }
     return *slot;
 }
 
@@ -123,6 +132,14 @@ bool Program::isLoaded(WindowId id) const {
 
 void Program::showModal(WindowId id) {
     QPointer<Window> w = &window(id);
+    if (m_record) {
+        recordAndLeave(*w);
+        if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
+            m_windows[size_t(id)].clear();
+            delete w.data();
+        }
+        return;
+    }
     // The modal guard keeps the other windows' controls silent until the window has been left.
     w->exec();
     if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
@@ -130,6 +147,17 @@ void Program::showModal(WindowId id) {
         m_windows[size_t(id)].clear();
         delete w.data();
     }
+}
+
+void Program::recordAndLeave(Window& w) {
+    w.show();
+    m_record(w);
+    for (QPushButton* button : w.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&w)) {
+            button->click();
+            break;
+        }
+    w.hide();
 }
 
 void Program::close(WindowId id) {

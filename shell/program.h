@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shell/windowid.h"
 
@@ -20,8 +21,15 @@ public:
     Program();
     ~Program() override;
 
-    // The running program (there is one at a time).
+    // The running program. A second program made while one runs stands in for it until it is
+    // destroyed (the booklet takes its own windows through their pages that way, leaving the
+    // student's windows as they are).
     static Program& instance();
+
+    // Booklet use: the windows of this program are never put on the screen, and a window that
+    // would be shown modal and waited for is handed to `record`, then left by its default button
+    // at once, as a student reading it and going on would.
+    void recordModalWindows(std::function<void(Window&)> record);
 
     // Loads and shows the splash window; its timer brings up the menu 5000 ms later.
     void start();
@@ -67,10 +75,13 @@ signals:
 private:
     void splashTick();
     Window* create(WindowId id);
+    void recordAndLeave(Window& w);
 
     std::array<QPointer<Window>, windowCount> m_windows;
     Timer* m_splashTimer = nullptr;
     bool m_quit = false;
+    Program* m_outer = nullptr;
+    std::function<void(Window&)> m_record;
 };
 
 }  // namespace volterna

@@ -184,6 +184,10 @@ public:
 
     // Replays the page: background, then every operation, clipped to the client area.
     void paint(QPainter& painter, const QRectF& exposed) const;
+    // Replays recorded operations without a background, clipped to `area` (pixels): what the
+    // page puts on paper.
+    static void paintOperations(QPainter& painter, const std::vector<PageOp>& ops,
+                                const QRectF& area);
 
 signals:
     void changed();

@@ -149,7 +149,7 @@ void TestPrinting::exportTextAndPictures() {
     Window& condo = *driver.window(QStringLiteral("Condo"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("condo.") + suffix);
-    QCOMPARE(exportWindow(condo, path), QString());
+    QCOMPARE(exportWindow(condo, path, PrintForm::Window), QString());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -355,8 +355,14 @@ void TestPrinting::printPictureOffersChoices() {
                 texts << a->text();
         return texts;
     };
-    const QStringList expected{"Imprimer...", "Enregistrer en PDF...", "Enregistrer en SVG...",
-                               "Enregistrer en PNG..."};
+    const QStringList expected{"Imprimer...",
+                               "Enregistrer en PDF...",
+                               "Enregistrer en SVG...",
+                               "Enregistrer en PNG...",
+                               "La fenêtre telle qu'elle apparaît",
+                               "",
+                               "Imprimer le sujet...",
+                               "Enregistrer le sujet en PDF..."};
     // Ctrl+P...
     activate(condo);
     QTest::keyClick(&condo, Qt::Key_P, Qt::ControlModifier);

@@ -497,8 +497,11 @@ private:
         std::vector<Action> leads, leaves, under;
         const QPointer<QWidget> w(top);
         if (auto* menu = qobject_cast<QMenu*>(top)) {
+            // The booklets (every page of a topic, or of the whole course) are left to their own
+            // tests: each takes seconds to make.
             for (QAction* a : menu->actions())
-                if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator() &&
+                    !a->text().contains(u"sujet") && !a->text().contains(u"cours complet"))
                     leads.push_back(
                         {QStringLiteral("choose \"%1\" in the %2").arg(a->text(), kindOf(top)),
                          [menu = QPointer<QMenu>(menu), a = QPointer<QAction>(a)] {

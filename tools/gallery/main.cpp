@@ -38,9 +38,9 @@ void Gallery::shoot(const QString& windowName, const QString& name) {
     shoot(m_driver.window(windowName), name);
 }
 
-void Gallery::exportWindow(const QString& windowName, const QString& name) {
-    QWidget* window = m_driver.window(windowName);
-    const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name))
+void Gallery::exportWindow(const QString& windowName, const QString& name, PrintForm form) {
+    Window* window = m_driver.window(windowName);
+    const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name), form)
                                    : QStringLiteral("no window %1").arg(windowName);
     if (problem.isEmpty())
         ++m_count;

@@ -20,9 +20,10 @@ QString indented(int spaces, const QString& text) {
     return QString(spaces, u' ') + text;
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // The stack of laminations seen in perspective: each sheet is drawn as its outer outline and
@@ -193,6 +194,13 @@ void PrincipleAnimation::start() {
 void PrincipleAnimation::stop() {
     for (Timer* timer : m_timers)
         timer->setEnabled(false);
+}
+
+void PrincipleAnimation::finish() {
+    stop();
+    for (PrincipleStep step : {PrincipleStep::Core, PrincipleStep::Primary, PrincipleStep::Flux,
+                               PrincipleStep::Secondary, PrincipleStep::Conclusion})
+        drawPrinciple(step, m_look, m_page, m_origineX, m_origineY);
 }
 
 void PrincipleAnimation::tick(int n) {
