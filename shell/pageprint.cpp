@@ -25,6 +25,7 @@
 #include "shell/booklet.h"
 #include "shell/papersheet.h"
 #include "shell/picture.h"
+#include "shell/savedialog.h"
 #include "shell/svgtext.h"
 #include "shell/window.h"
 #include "surface/pageview.h"
@@ -133,10 +134,14 @@ QString exportPng(Window& window, const QString& path, PrintForm form) {
         else
             renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    // Encoded in memory, then written by the same atomic save as the other formats: a disk that
+    // fills up fails the writing of the bytes, not the image writer halfway through its work
+    // (whose way out of a failed write leaves its buffers behind).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return cannotWrite(path);
-    return {};
+    return saveBytes(path, bytes);
 }
 
 void showProblem(QWidget& window, const QString& message) {
@@ -184,7 +189,7 @@ void printWithDialog(QWidget& parent, const QString& caption,
 // Asks where to save a document titled `caption`; empty when the teacher cancelled.
 QString askSavePath(QWidget& parent, const QString& title, const QString& caption,
                     const QString& filter, const QString& suffix) {
-    QFileDialog dialog(&parent, title);
+    SaveDialog dialog(&parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
