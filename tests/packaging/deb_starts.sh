@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package builds, declares its dependencies, and the program unpacked from it starts:
 # on a virtual X display its splash is on the screen a second later.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The menu entry and the AppStream description are accepted by the desktop's own validators, and
 # an install puts the program, the entry, the description and every icon where desktops look.
 set -euo pipefail
