@@ -9,8 +9,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The application's name is the class of its windows (WM_CLASS "volterna", "Volterna"), which
+    // the menu entry names as StartupWMClass; the desktop file name ties the windows to that
+    // entry on desktops that ask for it (Wayland's application id).
     QApplication::setApplicationName(QStringLiteral("Volterna"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_APP_ID));
 
     volterna::Program program;
     QObject::connect(&program, &volterna::Program::finished, &app, &QApplication::quit,

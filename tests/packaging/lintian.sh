@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Debian package as a distribution checks it: lintian, pedantic tags shown, finds no error and
+# no warning. Its version is the newest entry of its changelog, and its program is hardened as
+# Debian builds programs: position independent, relocations read-only and bound at start, and,
+# where the build is optimised, the C library's checked functions.
+set -euo pipefail
+deb_dir=$1 config=${2:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$*" >&2; exit 1; }
+
+deb=$(ls "$deb_dir"/volterna_*.deb)
+# lintian warns on its own when run as root (CI does); that remark is not about the package.
+lintian --info --pedantic --display-experimental --fail-on error,warning --no-tag-display-limit \
+  "$deb" 2> >(grep -v 'running with root privileges' >&2) || fail "lintian: errors or warnings"
+
+dpkg-deb -x "$deb" "$work/root"
+newest=$(dpkg-parsechangelog -l <(zcat "$work/root/usr/share/doc/volterna/changelog.Debian.gz") \
+  -S Version)
+version=$(dpkg-deb -f "$deb" Version)
+[ "$newest" = "$version" ] || fail "package $version, newest changelog entry $newest"
+
+program=$work/root/usr/bin/volterna
+LC_ALL=C readelf -hW "$program" | grep -q 'Type: *DYN' || fail "not a position independent executable"
+LC_ALL=C readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "no read-only relocations (relro)"
+LC_ALL=C readelf -dW "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "symbols not bound at start (now)"
+case $config in
+  Release | RelWithDebInfo | MinSizeRel)
+    LC_ALL=C nm -D "$program" | grep -q '__[a-z_]*_chk@' || fail "no fortified function" ;;
+esac
+echo "lintian clean, version $version as its changelog says, program hardened: ok"
