@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package as a distribution checks it: lintian, pedantic tags shown, finds no error and
-# no warning. Its version is the newest entry of its changelog, and its program is hardened as
-# Debian builds programs: position independent, relocations read-only and bound at start, and,
-# where the build is optimised, the C library's checked functions.
+# no warning (an override only with the reason it is right). Its version is the newest entry of
+# its changelog, and its program is hardened as Debian builds programs: position independent,
+# relocations read-only and bound at start, and, where the build is optimised, the C library's
+# checked functions.
 set -euo pipefail
 deb_dir=$1 config=${2:-}
 work=$(mktemp -d)
@@ -14,12 +15,19 @@ fail() { echo "$*" >&2; exit 1; }
 
 deb=$(ls "$deb_dir"/volterna_*.deb)
 # lintian warns on its own when run as root (CI does); that remark is not about the package.
-lintian --info --pedantic --display-experimental --fail-on error,warning --no-tag-display-limit \
+lintian --info --pedantic --display-experimental --fail-on error,warning --tag-display-limit 0 \
   "$deb" 2> >(grep -v 'running with root privileges' >&2) || fail "lintian: errors or warnings"
 
 dpkg-deb -x "$deb" "$work/root"
-newest=$(dpkg-parsechangelog -l <(zcat "$work/root/usr/share/doc/volterna/changelog.Debian.gz") \
-  -S Version)
+# Every override comes after a comment that says why the tag does not apply.
+overrides=$work/root/usr/share/lintian/overrides/volterna
+if [ -e "$overrides" ]; then
+  awk '/^#/ { said = 1; next } /^[[:space:]]*$/ { said = 0; next }
+       !said { print "override without a reason: " $0; bad = 1 } END { exit bad }' "$overrides" >&2 ||
+    fail "an override without a comment"
+fi
+zcat "$work/root/usr/share/doc/volterna/changelog.Debian.gz" >"$work/changelog"
+newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 version=$(dpkg-deb -f "$deb" Version)
 [ "$newest" = "$version" ] || fail "package $version, newest changelog entry $newest"
 

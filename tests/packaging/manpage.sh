@@ -20,6 +20,6 @@ for option in --help --version --booklet --output --lang; do
   grep -Eq "^ +$option( |\$)" "$work/page.txt" || fail "option $option not described"
 done
 for key in F10 Tab Enter Ctrl+P Ctrl+C Escape; do
-  grep -Eq "^ +$key( |\$)" "$work/page.txt" || fail "key $key not described"
+  grep -Eq "^ +${key//+/\\+}( |\$)" "$work/page.txt" || fail "key $key not described"
 done
 echo "manual page renders: ok"
