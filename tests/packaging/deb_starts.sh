@@ -32,7 +32,12 @@ sleep 1.5
 kill -0 "$program" || { echo "the unpacked program stopped" >&2; exit 1; }
 # Desktops tie a window to its menu entry by the class in WM_CLASS ("instance", "class").
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$app_id.desktop")
-window=$(xdotool search --onlyvisible --pid "$program" | head -n 1)
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
 [ -n "$window" ] || { echo "no window of the program is mapped" >&2; exit 1; }
 wm_class=$(xprop -id "$window" WM_CLASS)
 echo "$wm_class; StartupWMClass=$entry_class"
