@@ -88,6 +88,9 @@ for size in 16 256; do
   file "$stage/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
     grep -q "$size x $size" || fail "icon ${size}x${size} has another size"
 done
-# The installed entry is the validated one.
+# The installed entry is the validated one, and the installed tree holds together (the component's
+# desktop file and icon where AppStream looks for them).
 cmp -s "$desktop" "$stage/usr/share/applications/$app_id.desktop" || fail "installed entry differs"
+report=$(appstreamcli validate-tree --pedantic --explain "$stage" 2>&1) || fail "$report"
+! grep -E '^[EWIP]: ' <<<"$report" || fail "appstreamcli: $report"
 echo "desktop entry, metainfo and installed files: ok"
