@@ -121,11 +121,22 @@ void drawPicture(QPainter& painter, QSvgRenderer& renderer, const QRectF& target
     painter.drawPixmap(target.topLeft(), rendered);
 }
 
-// To assistive technologies a picture is a graphic named by its tooltip, or a button they can
-// press when it can be clicked.
+// To assistive technologies a picture is a graphic named by what it shows, or a button they can
+// press when it can be clicked. A purely decorative picture (its `decorative` property set) is
+// hidden from them.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(Picture* picture) : QAccessibleWidget(picture) {}
+
+    QString text(QAccessible::Text t) const override {
+        return decorative() ? QString() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (decorative())
+            s.invisible = true;
+        return s;
+    }
 
     QAccessible::Role role() const override {
         return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
@@ -140,6 +151,7 @@ public:
 
 private:
     Picture* picture() const { return static_cast<Picture*>(widget()); }
+    bool decorative() const { return picture()->property("decorative").toBool(); }
 };
 
 QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
+#include "shell/accessibility.h"
 #include "shell/pageprint.h"
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -118,6 +119,7 @@ void Window::finishDesign() {
         if (picture->accessibleName().isEmpty())
             picture->setAccessibleName(picture->toolTip());
     installPrinting(*this);
+    completeAccessibility(*this);
     centre();
 }
 

@@ -164,6 +164,7 @@ double PageScale::pixelsPerUnitY(QSize client) const {
 struct Page::PrintCursor {
     double x = 0;
     double y = 0;
+    QString lead;  // the tabs and print zones passed since the last run
 };
 
 Page::Page(const PageDesign& design, QObject* parent)
@@ -213,7 +214,10 @@ void Page::printItems(const PrintItem* first, const PrintItem* last) {
         case PrintItem::Kind::Text: printText(cursor, item->text()); break;
         case PrintItem::Kind::Number: printText(cursor, strForm(item->number()) + u' '); break;
         case PrintItem::Kind::Follow: break;
-        case PrintItem::Kind::NextZone: cursor.x = nextStop(cursor.x, printZoneWidth()); break;
+        case PrintItem::Kind::NextZone:
+            cursor.x = nextStop(cursor.x, printZoneWidth());
+            cursor.lead += u'\t';
+            break;
         }
     }
     // Every statement of the system ends its line, even after a trailing separator.
@@ -238,6 +242,7 @@ void Page::printText(PrintCursor& cursor, const QString& text) {
             addRun(cursor, run);
             run.clear();
             cursor.x = nextStop(cursor.x, tabInterval());
+            cursor.lead += u'\t';
         } else {
             run += c;
         }
@@ -267,6 +272,8 @@ void Page::addRun(PrintCursor& cursor, const QString& run) {
     op.kind = PageOp::Kind::Text;
     op.p1 = QPointF(cursor.x, cursor.y);
     op.text = run;
+    op.lead = cursor.lead;
+    cursor.lead.clear();
     op.textWidth = width;
     op.color = m_foreColor;
     // Italic-free glyphs overhang their advance by a pixel at most; 2 px of slack is plenty.
@@ -278,6 +285,7 @@ void Page::addRun(PrintCursor& cursor, const QString& run) {
 void Page::endLine(PrintCursor& cursor) {
     m_lineTops.push_back(cursor.y);
     cursor.x = 0;
+    cursor.lead.clear();
     cursor.y += lineAdvance();
 }
 
@@ -356,7 +364,7 @@ void Page::arc(double x, double y, double r, const QColor& color, double start, 
     append(std::move(op));
 }
 
-std::vector<PrintedLine> Page::printedLines() const {
+std::vector<PrintedLine> Page::printedLines(Gaps gaps) const {
     std::map<long long, PrintedLine> lines;
     for (double top : m_lineTops)
         lines[lineKey(top)].y = top;
@@ -373,8 +381,11 @@ std::vector<PrintedLine> Page::printedLines() const {
         line.y = lineRuns.front()->p1.y();
         double end = 0;
         for (const PageOp* run : lineRuns) {
-            // A gap between two runs (a tab, a print zone) reads as one space.
-            if (!line.pieces.empty() && run->p1.x() > end + kSamePlace)
+            // A gap between two runs (a tab, a print zone) reads as one space, or as the tabs
+            // that made it.
+            if (gaps == Gaps::Tabs && !run->lead.isEmpty())
+                line.text += run->lead;
+            else if (!line.pieces.empty() && run->p1.x() > end + kSamePlace)
                 line.text += u' ';
             line.pieces.push_back(
                 {static_cast<int>(line.text.size()), static_cast<int>(run->text.size()), run->p1});
@@ -390,9 +401,9 @@ std::vector<PrintedLine> Page::printedLines() const {
     return result;
 }
 
-QStringList Page::textLines() const {
+QStringList Page::textLines(Gaps gaps) const {
     QStringList texts;
-    for (const PrintedLine& line : printedLines())
+    for (const PrintedLine& line : printedLines(gaps))
         texts << line.text;
     return texts;
 }

@@ -68,6 +68,9 @@ struct PageOp {
     QPointF p2;    // Line: end
     QRectF rect;   // Box, FilledBox: the corner pixels; Ellipse, Arc: the bounding box
     QString text;  // Text: the run, without tabs or line breaks
+    // Text: the tabs that moved the statement's position to this run, one per tab and one per
+    // print zone ("," between items), so that the text read back keeps its columns.
+    QString lead;
     double textWidth = 0;
     QColor color;                        // text, outline, or the whole FilledBox
     int width = 1;                       // DrawWidth
@@ -109,6 +112,11 @@ private:
 };
 
 // A printed line as read back: its text and where each piece of it stands.
+// How the gaps between the runs of a line read back: as one space (the plain reading), or as
+// the tabs that made them (what screen readers and the clipboard get, so that a value still
+// follows its label in its column).
+enum class Gaps { Space, Tabs };
+
 struct PrintedLine {
     struct Piece {
         int start = 0;  // offset of the run in `text`
@@ -116,7 +124,9 @@ struct PrintedLine {
         QPointF pos;  // top left corner of the run, in pixels
     };
     double y = 0;  // top of the line, in pixels
-    QString text;  // the runs in x order, one space wherever a gap separates two runs
+    // The runs in x order, one space wherever a gap separates two runs; read with Gaps::Tabs,
+    // the tabs that led to a run stand before it instead (at the start of the line too).
+    QString text;
     std::vector<Piece> pieces;
 };
 
@@ -172,8 +182,8 @@ public:
 
     const std::vector<PageOp>& ops() const { return m_ops; }
     // The printed lines from top to bottom, empty lines included.
-    std::vector<PrintedLine> printedLines() const;
-    QStringList textLines() const;
+    std::vector<PrintedLine> printedLines(Gaps gaps = Gaps::Space) const;
+    QStringList textLines(Gaps gaps = Gaps::Space) const;
 
     // Replays the page: background, then every operation, clipped to the client area.
     void paint(QPainter& painter, const QRectF& exposed) const;

@@ -155,7 +155,7 @@ private:
     PageView* view() const { return static_cast<PageView*>(widget()); }
 
     std::vector<PrintedLine> pageLines() const {
-        return view()->page() ? view()->page()->printedLines() : std::vector<PrintedLine>();
+        return view()->page() ? view()->page()->printedLines(Gaps::Tabs) : std::vector<PrintedLine>();
     }
 
     static bool isLineBoundary(QAccessible::TextBoundaryType boundary) {
@@ -254,7 +254,7 @@ PageView::PageView(Page* page, QWidget* parent) : QWidget(parent), m_page(page) 
 }
 
 QString PageView::accessibleText() const {
-    return m_page ? m_page->textLines().join(u'\n') : QString();
+    return m_page ? m_page->textLines(Gaps::Tabs).join(u'\n') : QString();
 }
 
 void PageView::paintEvent(QPaintEvent* event) {

@@ -24,7 +24,8 @@ public:
 
     Page* page() const { return m_page; }
 
-    // The page's printed lines joined with line feeds, as assistive technologies read them.
+    // The page's printed lines joined with line feeds, their tabs kept, as assistive
+    // technologies read them and as the page is copied.
     QString accessibleText() const;
 
 signals:

@@ -484,7 +484,8 @@ void TestFiltreLC::calculatorRuns() {
     QCOMPARE(result.caption, QStringLiteral("Résultats des calculs du filtre  L - C"));
     const QStringList& read = result.spoken;
     QCOMPARE(read.size(), 15);
-    QCOMPARE(read[0], results[0]);
+    // The first label stands in the second print zone: it reads after a tab.
+    QCOMPARE(read[0], u'\t' + results[0]);
     // Vr(moy), L(crit), L and C on the lines their statements print them.
     const int lineOf[] = {0, 9, 10, 13, 14};
     for (int i = 1; i < results.size(); ++i)

@@ -406,6 +406,20 @@ void TestPage::textLines() {
     QCOMPARE(lines[1].pieces[1].pos, QPointF(39.3, 13));
     QCOMPARE(lines[1].text.mid(lines[1].pieces[1].start, lines[1].pieces[1].length),
              QStringLiteral("Température ambiante :"));
+
+    // Read with their tabs, the gaps are the tabs and print zones that made them; a run placed
+    // by CurrentX still reads after one space.
+    const QStringList withTabs = {
+        "",
+        "Tjmax\tTempérature ambiante :\t\t\t\t\tTa =  25 °C",
+        "  milieu",
+        "\tCapacité\t\tC =  3333.3  µF",
+    };
+    QCOMPARE(page.textLines(Gaps::Tabs), withTabs);
+    const std::vector<PrintedLine> tabbed = page.printedLines(Gaps::Tabs);
+    QCOMPARE(tabbed[1].text.mid(tabbed[1].pieces[2].start, tabbed[1].pieces[2].length),
+             QStringLiteral("Ta =  25 °C"));
+    QCOMPARE(tabbed[1].pieces[2].pos, lines[1].pieces[2].pos);
 }
 
 // ---- Layout with the pinned font -----------------------------------------------------------
@@ -619,22 +633,24 @@ void TestPage::accessibleText() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Résultats"));
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->characterCount(), 10);
-    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("\nTa =   25"));
+    // The tabs stay in the text, so that a value still follows its label in its column.
+    QCOMPARE(text->characterCount(), 11);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("\n\tTa = \t 25"));
+    QCOMPARE(view->accessibleText(), text->text(0, text->characterCount()));
 
     int start = -1, end = -1;
     QCOMPARE(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end),
-             QStringLiteral("Ta =   25"));
+             QStringLiteral("\tTa = \t 25"));
     QCOMPARE(start, 1);
-    QCOMPARE(end, 10);
+    QCOMPARE(end, 11);
     QCOMPARE(text->textBeforeOffset(3, QAccessible::LineBoundary, &start, &end),
              QStringLiteral("\n"));
     QCOMPARE(text->textAfterOffset(3, QAccessible::LineBoundary, &start, &end), QString());
 
     // "Ta = " starts at the first tab stop of the second line.
-    const QRect first = text->characterRect(1);
+    const QRect first = text->characterRect(2);
     QCOMPARE(view->mapFromGlobal(first.topLeft()), QPoint(39, 13));
-    QCOMPARE(text->offsetAtPoint(view->mapToGlobal(QPoint(41, 15))), 1);
+    QCOMPARE(text->offsetAtPoint(view->mapToGlobal(QPoint(41, 15))), 2);
 
     // A change of the text is announced once, after the handler that made it; a drawing that
     // leaves the text as it was is not announced.
@@ -644,7 +660,7 @@ void TestPage::accessibleText() {
     QCOMPARE(announced.count(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(announced.count(), 1);
-    QCOMPARE(announced.front().front().toString(), QStringLiteral("\nTa =   25\na\nb"));
+    QCOMPARE(announced.front().front().toString(), QStringLiteral("\n\tTa = \t 25\na\nb"));
     page.line(0, 0, 10, 10);
     QCoreApplication::processEvents();
     QCOMPARE(announced.count(), 1);

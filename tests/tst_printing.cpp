@@ -177,7 +177,10 @@ void TestPrinting::copyPageText() {
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(!copied.isEmpty());
     QCOMPARE(copied, condo.pageView()->accessibleText());
-    QCOMPARE(copied.split(u'\n'), driver.pageText(QStringLiteral("Condo")));
+    // The tabs stay, so that pasted text keeps each value after its label.
+    QCOMPARE(copied.split(u'\n'), condo.page().textLines(Gaps::Tabs));
+    QVERIFY(copied.contains(
+        QStringLiteral("\n\t\t(1)\ttd = ( Arc sin ( Vr(min) / Vt(crête) ) ) / w    + 5 ms .\n")));
 }
 
 void TestPrinting::printPictureOffersChoices() {

@@ -279,7 +279,17 @@ void TestShared::controlsHaveAccessibleNames() {
             QCOMPARE(
                 a->actionInterface() != nullptr && !a->actionInterface()->actionNames().isEmpty(),
                 picture->isClickable());
-            QCOMPARE(a->text(QAccessible::Name), picture->toolTip());
+            // Named by what it shows (its tooltip when the design gives no name), or hidden
+            // when it is a mere decoration.
+            if (picture->property("decorative").toBool()) {
+                QVERIFY(a->state().invisible);
+                QVERIFY(a->text(QAccessible::Name).isEmpty());
+            } else {
+                QVERIFY2(!a->text(QAccessible::Name).isEmpty(),
+                         qPrintable(w.objectName() + "." + picture->objectName()));
+                QCOMPARE(a->text(QAccessible::Name), picture->accessibleName());
+                QCOMPARE(a->text(QAccessible::Description), picture->toolTip());
+            }
         }
     }
     // A picture button is named by its tooltip.

@@ -176,6 +176,10 @@ void Driver::poll() {
     auto* w = qobject_cast<Window*>(modal);
     if (!w || !w->isVisible())
         return;
+    if (m_answers.isEmpty() && m_otherwise) {
+        m_otherwise(*w);
+        return;
+    }
     if (m_answers.isEmpty()) {
         m_failures << QStringLiteral("unexpected modal window %1 (\"%2\")")
                           .arg(w->objectName(), w->windowTitle());

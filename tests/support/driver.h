@@ -81,6 +81,11 @@ public:
     // Records what a modal window looks like when it comes up, then applies another answer.
     static Answer inspect(std::function<void(Window&)> look, Answer then);
 
+    // Answers every modal window that comes up when no answer is queued, instead of recording
+    // a failure (an empty answer goes back to recording failures), for walks that do not know
+    // beforehand which windows will come up.
+    void answerOthersWith(Answer a) { m_otherwise = std::move(a); }
+
     bool answersLeft() const { return !m_answers.isEmpty(); }
     // Stops (or starts again) answering modal windows, for a test that answers them itself.
     void setAnswering(bool on);
@@ -99,6 +104,7 @@ private:
 
     std::unique_ptr<Program> m_program;
     QList<Answer> m_answers;
+    Answer m_otherwise;
     QStringList m_failures;
     class QTimer* m_poller;
 };

@@ -5,6 +5,7 @@
 // the interest of a high working frequency, the convention page, and the flyback design notes
 // window, at its first line and scrolled down.
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -65,5 +66,9 @@ VOLTERNA_GALLERY_SCENE("HF transformer: the flyback design notes") {
         bar->setValue(bar->value() + bar->pageStep());
         gallery.shoot(QStringLiteral("ExHF"), QStringLiteral("ExHF-scrolled-%1").arg(page));
     }
+    // With the keyboard in the notes (Tab from "Retourner"), they show the focus frame.
+    QApplication::setActiveWindow(texte->window());
+    texte->setFocus(Qt::TabFocusReason);
+    gallery.shoot(QStringLiteral("ExHF"), QStringLiteral("ExHF-notes-focused"));
     driver.click(QStringLiteral("ExHF"), QStringLiteral("Annuler"));
 }
