@@ -322,4 +322,13 @@ double cutDown(double value, int decimals) {
     return cut == 0.0 ? 0.0 : cut;  // never a negative zero
 }
 
+double shownCutDown(double value, int decimals) {
+    const double cut = cutDown(value, decimals);
+    if (cut != 0.0 || !(value > 0.0) || !std::isfinite(value))
+        return cut;
+    // The first significant digit stands at 10^floor(log10(value)): keep it and the next one.
+    const int twoDigits = 1 - int(std::floor(std::log10(value)));
+    return cutDown(value, twoDigits);
+}
+
 }  // namespace volterna::numtext

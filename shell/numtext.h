@@ -40,4 +40,10 @@ std::int16_t toInt16(double value);
 // below a step are still cut down.
 double cutDown(double value, int decimals);
 
+// How every calculator shows a result: cut down to `decimals` as above, except that a positive
+// value below the step, which would read 0, is cut down to its first two significant digits
+// (0.00543 at two decimals shows 0.0054). A calculator never prints a positive quantity as 0;
+// zero, negative and non-finite values are cut down as usual.
+double shownCutDown(double value, int decimals);
+
 }  // namespace volterna::numtext

@@ -3,7 +3,9 @@
 
 #pragma once
 // The results window: calculators print their results on it and several topics show a page on
-// it, modal. Its "Retourner" closes it, so every opening starts from its design.
+// it, modal. Its "Retourner" closes it, so every opening starts from its design. The print
+// picture stands just above "Retourner": the pages print down to the bottom row and across to
+// the right edge, and that corner is the one place none of them prints on.
 
 #include "shell/window.h"
 #include "ui_result.h"

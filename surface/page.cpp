@@ -4,6 +4,7 @@
 #include "surface/page.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -131,9 +132,48 @@ void paintText(QPainter& painter, const PageOp& op, const QFont& font) {
     painter.drawText(QPointF(op.p1.x(), op.p1.y() + baselineOffset()), op.text);
 }
 
+void paintOp(QPainter& painter, const PageOp& op, const QFont& font) {
+    switch (op.kind) {
+    case PageOp::Kind::Text: paintText(painter, op, font); break;
+    case PageOp::Kind::Line: paintLine(painter, op); break;
+    case PageOp::Kind::Box:
+    case PageOp::Kind::FilledBox: paintBox(painter, op); break;
+    case PageOp::Kind::Ellipse: paintEllipse(painter, op); break;
+    case PageOp::Kind::Arc: paintArc(painter, op); break;
+    }
+}
+
 QRectF strokeBounds(const QRectF& corners, int width) {
     const double margin = width + 1.0;
     return corners.normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+// Printed characters stand this far clear of the strokes drawn around them (pixels at 1x).
+constexpr double kTextClearance = 2.0;
+
+bool isStroke(const PageOp& op) {
+    return op.kind == PageOp::Kind::Line || op.kind == PageOp::Kind::Box ||
+           op.kind == PageOp::Kind::Ellipse || op.kind == PageOp::Kind::Arc;
+}
+
+// The box of a printed run's glyphs: its advance across, the font's ascent and descent down.
+QRectF glyphBox(const PageOp& text) {
+    const QFontMetricsF metrics(pageFont());
+    return QRectF(text.p1.x(), text.p1.y() + baselineOffset() - metrics.ascent(), text.textWidth,
+                  metrics.ascent() + metrics.descent());
+}
+
+// The ink of a printed run grown by the clearance (and the half pixel that smoothing spreads an
+// edge over): no stroke enters it. One rectangle per run, so that no piece of a line is left
+// between two letters.
+QPainterPath clearArea(const PageOp& text, const QFont& font) {
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(text.p1.x(), text.p1.y() + baselineOffset()), font, text.text);
+    const QRectF ink = glyphs.boundingRect();  // the blanks before or after the letters aside
+    const double margin = kTextClearance + 0.5;
+    QPainterPath area;
+    area.addRect(ink.adjusted(-margin, -margin, margin, margin));
+    return area;
 }
 
 // Printed lines are keyed by their top, on a grid fine enough to merge equal tops only.
@@ -417,17 +457,59 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     // Text past the right edge is cut off here, never wrapped.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // A label printed on a drawing reads clear of it: the lines, outlines and arcs near printed
+    // glyphs stop short of them, whichever was drawn first; fills stay, so text printed on a
+    // filled shape still reads on it.
+    std::vector<std::pair<QRectF, QPainterPath>> clearAreas;
+    std::vector<const PageOp*> texts;
+    for (const PageOp& op : m_ops)
+        if (op.kind == PageOp::Kind::Text && op.bounds.intersects(area))
+            texts.push_back(&op);
+    auto clearAreasNear = [&](const PageOp& stroke) {
+        QPainterPath near;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QRectF box = glyphBox(*texts[i]).adjusted(
+                -kTextClearance - 1, -kTextClearance - 1, kTextClearance + 1, kTextClearance + 1);
+            if (!box.intersects(stroke.bounds))
+                continue;
+            if (clearAreas.size() <= i)
+                clearAreas.resize(texts.size());
+            if (clearAreas[i].first.isNull())
+                clearAreas[i] = {box, clearArea(*texts[i], m_font)};
+            near.addPath(clearAreas[i].second);
+        }
+        return near;
+    };
+
     for (const PageOp& op : m_ops) {
         if (!op.bounds.intersects(area))
             continue;
-        switch (op.kind) {
-        case PageOp::Kind::Text: paintText(painter, op, m_font); break;
-        case PageOp::Kind::Line: paintLine(painter, op); break;
-        case PageOp::Kind::Box:
-        case PageOp::Kind::FilledBox: paintBox(painter, op); break;
-        case PageOp::Kind::Ellipse: paintEllipse(painter, op); break;
-        case PageOp::Kind::Arc: paintArc(painter, op); break;
+        QPainterPath keepClear;
+        if (isStroke(op))
+            keepClear = clearAreasNear(op);
+        if (!keepClear.isEmpty()) {
+            // The fill of a box or an ellipse first, whole; then its outline, kept clear.
+            if (op.filled) {
+                PageOp fill = op;
+                fill.color = Qt::transparent;
+                if (op.kind == PageOp::Kind::Box)
+                    paintBox(painter, fill);
+                else if (op.kind == PageOp::Kind::Ellipse)
+                    paintEllipse(painter, fill);
+            }
+            QPainterPath allowed;
+            allowed.addRect(area);
+            keepClear.setFillRule(Qt::WindingFill);
+            painter.save();
+            painter.setClipPath(allowed.subtracted(keepClear), Qt::IntersectClip);
+            PageOp outline = op;
+            outline.filled = false;
+            paintOp(painter, outline, m_font);
+            painter.restore();
+            continue;
         }
+        paintOp(painter, op, m_font);
     }
     painter.restore();
 }

@@ -191,9 +191,7 @@ void TestCondo::pageLinesAndLayout() {
     QCOMPARE(condo.windowTitle(), QStringLiteral("Choix d'un condensateur de filtrage"));
 
     const std::vector<PrintedLine> lines = condo.page().printedLines();
-    QVERIFY(lines.size() >= 22);
-    for (size_t i = 22; i < lines.size(); ++i)  // only the line break of the statement
-        QVERIFY(lines[i].text.isEmpty());
+    QCOMPARE(lines.size(), size_t(22));  // the page ends with its last line
     const QString x(QChar(u'\u00D7'));
     const QString quoted[][2] = {
         {"5", "          Réseau"},
@@ -365,7 +363,7 @@ void TestCondo::calculatorRuns() {
         const Seen& result = seen.last();
         QCOMPARE(result.caption,
                  QStringLiteral("Résultats des calculs du condensateur de filtrage"));
-        QVERIFY(result.page.size() >= 17);
+        QCOMPARE(result.page.size(), 17);
         QVERIFY2(result.page[16].endsWith(capacitance.mid(capacitance.lastIndexOf(u'\t') + 1)),
                  qPrintable(result.page[16]));
         QVERIFY(!driver.program().isLoaded(WindowId::Result));  // closed by Retourner
@@ -433,7 +431,7 @@ void TestCondo::resultValuesStandInOneColumn() {
         Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QVERIFY(lines.size() >= 17);
+    QCOMPARE(lines.size(), size_t(17));
 
     QCOMPARE(lines[2].text,
              QStringLiteral("     Type de montage: Redresseur monophasé double alternance."));

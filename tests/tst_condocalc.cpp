@@ -12,13 +12,12 @@ using namespace volterna;
 
 namespace {
 
-// The lines of a Print text; the text must end with a line break.
+// The lines of a Print text; the Print statement ends the last line, so a text that ends with
+// a line break of its own (an empty line more on the page) has none.
 QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty() || !lines.last().isEmpty())
+    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
         return {};
-    lines.removeLast();
-    return lines;
+    return text.split(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -189,7 +188,7 @@ void TestCondoCalc::resultTextInFull() {
         "\r\n"
         "\r\n"
         "\r\n"
-        "     Valeur de la capacité du condensateur:\t\t\t 4011 µF\r\n");
+        "     Valeur de la capacité du condensateur:\t\t\t 4011 µF");
     QCOMPARE(condoResultText(in, computeCondo(in)), expected);
 
     // Entered values are cut down for display, not rounded.
@@ -212,10 +211,10 @@ void TestCondoCalc::printTextsAreWholeLines() {
         {"example", condoExampleText(), 18},
     };
     for (const Text& t : texts) {
-        // CR LF only, ending the last line too; no bare line feed or carriage return.
+        // CR LF only, between the lines; no bare line feed or carriage return.
         QCOMPARE(linesOf(t.text).size(), t.lines);
-        QCOMPARE(t.text.count(u'\n'), t.lines);
-        QCOMPARE(t.text.count(u'\r'), t.lines);
+        QCOMPARE(t.text.count(u'\n'), t.lines - 1);
+        QCOMPARE(t.text.count(u'\r'), t.lines - 1);
     }
     // The formula signs are single characters between the stored pieces.
     const QStringList page = linesOf(condoPageText());

@@ -12,13 +12,12 @@ using namespace volterna;
 
 namespace {
 
-// The lines of a Print text; the text must end with a line break.
+// The lines of a Print text; the Print statement ends the last line, so a text that ends with
+// a line break of its own (an empty line more on the page) has none.
 QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty() || !lines.last().isEmpty())
+    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
         return {};
-    lines.removeLast();
-    return lines;
+    return text.split(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ void TestDissipCalc::resultTextInFull() {
         "\tRésistance thermique de l'isolateur :\t\t\tRthi =  0.5 °C/W\r\n"
         "\r\n"
         "\r\n"
-        "\tRésistance thermique du dissipateur :\t\t\tRthR-A =  7 °C/W\r\n");
+        "\tRésistance thermique du dissipateur :\t\t\tRthR-A =  7 °C/W");
     QCOMPARE(dissipResultText(in, computeDissip(in)), expected);
 
     // The answers are printed as converted, never cut down; negatives without the blank.
@@ -129,9 +128,7 @@ void TestDissipCalc::resultTextInFull() {
 }
 
 void TestDissipCalc::printTextsAreWholeLines() {
-    QString exercise;
-    for (int page = 1; page <= exercisePageCount; ++page)
-        exercise += exercisePageAddition(page);
+    const QString exercise = exerciseText(exercisePageCount);
     struct Text {
         const char* name;
         QString text;
@@ -143,16 +140,24 @@ void TestDissipCalc::printTextsAreWholeLines() {
         {"exercise", exercise, 23},
     };
     for (const Text& t : texts) {
-        // CR LF only, ending the last line too; no bare line feed or carriage return.
+        // CR LF only, between the lines; no bare line feed or carriage return.
         QVERIFY2(linesOf(t.text).size() == t.lines, t.name);
-        QCOMPARE(t.text.count(u'\n'), t.lines);
-        QCOMPARE(t.text.count(u'\r'), t.lines);
+        QCOMPARE(t.text.count(u'\n'), t.lines - 1);
+        QCOMPARE(t.text.count(u'\r'), t.lines - 1);
     }
-    // The pages of the exercise end after its lines 4, 9 and 13.
+    // The pages of the exercise end after its lines 4, 9 and 13, each repeating what came before.
     QCOMPARE(linesOf(exercisePageAddition(1)).size(), 4);
     QCOMPARE(linesOf(exercisePageAddition(2)).size(), 5);
     QCOMPARE(linesOf(exercisePageAddition(3)).size(), 4);
     QCOMPARE(linesOf(exercisePageAddition(4)).size(), 10);
+    int shownBefore = 0;
+    for (int page = 1; page <= exercisePageCount; ++page) {
+        const QStringList shown = linesOf(exerciseText(page));
+        QCOMPARE(shown.size(), shownBefore + int(linesOf(exercisePageAddition(page)).size()));
+        QCOMPARE(shown.mid(0, shownBefore), linesOf(exerciseText(page - 1)).mid(0, shownBefore));
+        QCOMPARE(shown.mid(shownBefore), linesOf(exercisePageAddition(page)));
+        shownBefore = int(shown.size());
+    }
     // The multiplication signs stand between the stored pieces, nothing else.
     QCOMPARE(linesOf(exercise)[5],
              QStringLiteral("          Tj - Ta = Pth \u00D7 RthJ-A = 10 \u00D7 14 = 140°C."));

@@ -252,10 +252,10 @@ void TestFiltreLC::lcPageLayout() {
     QVERIFY(!driver.window(QStringLiteral("Menu"))->isEnabled());
     QCOMPARE(lc.windowTitle(), lcCaption);
     const std::vector<PrintedLine> lines = lc.page().printedLines();
-    QCOMPARE(lines.size(), size_t(26));  // 25 lines and the statement's end of line
+    QCOMPARE(lines.size(), size_t(25));  // the page ends with its last line
     QCOMPARE(lines[7].text, QStringLiteral("          Réseau 230v / 50Hz"));
     QVERIFY(lines[14].text.startsWith(QStringLiteral("     décomposition en série de Fourier")));
-    QVERIFY(lines[25].text.isEmpty());
+    QVERIFY(!lines[24].text.isEmpty());
 
     // The mains label stands left of the schematic, between its two primary terminals (52 and
     // 78 px down the picture); the text starts below the pictures; nothing is cut.
@@ -335,7 +335,7 @@ void TestFiltreLC::pageState() {
     QVERIFY(!menu->isEnabled());
     QCOMPARE(lc.windowTitle(), caption);
     const std::vector<PrintedLine> lines = lc.page().printedLines();
-    QCOMPARE(lines.size(), size_t(26));  // one page, never two printed over each other
+    QCOMPARE(lines.size(), size_t(25));  // one page, never two printed over each other
     QCOMPARE(lines[7].text, QStringLiteral("          Réseau 230v / 50Hz"));
     QVERIFY2(lines[13].text.startsWith(prose), qPrintable(lines[13].text));
     if (caption == lcCaption)
@@ -601,7 +601,7 @@ void TestFiltreLC::signalsPage() {
     const Seen& s = seen[0];
     QCOMPARE(s.caption, QStringLiteral("Amplitude du fondamental des principaux signaux"));
     QCOMPARE(s.pictures, QStringList{QStringLiteral("ImageFondamental")});
-    QCOMPARE(s.lines.size(), size_t(18));
+    QCOMPARE(s.lines.size(), size_t(17));
     QCOMPARE(s.lines.front().y, 0.0);
     const QString x(QChar(u'\u00D7'));
     QCOMPARE(s.lines[1].text, QStringLiteral("          E est l'amplitude du signal."));
@@ -655,7 +655,7 @@ void TestFiltreLC::examplePage() {
     QCOMPARE(lcExample.caption, QStringLiteral("Alimentation continue 30v - 6A"));
     QCOMPARE(lcExample.pictures, QStringList{QStringLiteral("ImageFiltreLC")});
     const std::vector<PrintedLine>& lines = lcExample.lines;
-    QCOMPARE(lines.size(), size_t(22));
+    QCOMPARE(lines.size(), size_t(21));
     QCOMPARE(lines[1].text, QStringLiteral("     Cahier des charges:"));
     QCOMPARE(lines[20].text,
              QStringLiteral("     On choisit un condensateur  4700 µF - 63v  (la tension est  50V  "

@@ -15,13 +15,12 @@ Q_DECLARE_METATYPE(volterna::LcInput)
 
 namespace {
 
-// The lines of a Print text; the text must end with a line break.
+// The lines of a Print text; the Print statement ends the last line, so a text that ends with
+// a line break of its own (an empty line more on the page) has none.
 QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty() || !lines.last().isEmpty())
+    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
         return {};
-    lines.removeLast();
-    return lines;
+    return text.split(QStringLiteral("\r\n"));
 }
 
 // A statement written as it reads in a listing: texts quoted, numbers in Str form, the
@@ -233,10 +232,10 @@ void TestLcCalc::printTextsAreWholeLines() {
         {"example", lcExampleText(), 21},
     };
     for (const Text& t : texts) {
-        // CR LF only, ending the last line too; no bare line feed or carriage return.
+        // CR LF only, between the lines; no bare line feed or carriage return.
         QCOMPARE(linesOf(t.text).size(), t.lines);
-        QCOMPARE(t.text.count(u'\n'), t.lines);
-        QCOMPARE(t.text.count(u'\r'), t.lines);
+        QCOMPARE(t.text.count(u'\n'), t.lines - 1);
+        QCOMPARE(t.text.count(u'\r'), t.lines - 1);
     }
 }
 

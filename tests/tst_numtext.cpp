@@ -74,6 +74,8 @@ private slots:
     void cutDownSteps_data();
     void cutDownSteps();
     void cutDownKeepsTypedValues();
+    void shownCutDownNeverZero_data();
+    void shownCutDownNeverZero();
 };
 
 void TestNumText::leadingNumberRule_data() {
@@ -419,6 +421,40 @@ void TestNumText::cutDownKeepsTypedValues() {
                              " and " + QString::number(cutDown(typed, 1), 'g', 17)));
         }
     }
+}
+
+void TestNumText::shownCutDownNeverZero_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("expected");
+
+    // At or above the step: the ordinary cut-down.
+    QTest::addRow("above the step") << 1.667 << 2 << 1.66;
+    QTest::addRow("exactly the step") << 0.01 << 2 << 0.01;
+    QTest::addRow("a step computed just below") << 0.7 + 0.1 << 1 << 0.8;
+    QTest::addRow("whole units") << 4011.97 << 0 << 4011.0;
+
+    // Below the step: two significant digits, cut down, whatever the magnitude.
+    QTest::addRow("just below a hundredth") << 0.0099 << 2 << 0.0099;
+    QTest::addRow("a small section") << 0.0054347826 << 2 << 0.0054;
+    QTest::addRow("cut, not rounded") << 0.0097826 << 2 << 0.0097;
+    QTest::addRow("just below a tenth") << 0.0999 << 1 << 0.099;
+    QTest::addRow("below a unit") << 0.16397 << 0 << 0.16;
+    QTest::addRow("one significant digit") << 0.001 << 0 << 0.001;
+    QTest::addRow("far below") << 4.56e-9 << 1 << 4.5e-9;
+
+    // Nothing positive to keep: as cut down.
+    QTest::addRow("zero") << 0.0 << 2 << 0.0;
+    QTest::addRow("negative below the step") << -0.004 << 2 << -0.01;
+    QTest::addRow("infinity") << kInf << 1 << kInf;
+    QTest::addRow("NaN") << kNaN << 1 << kNaN;
+}
+
+void TestNumText::shownCutDownNeverZero() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, expected);
+    VERIFY_SAME_DOUBLE(shownCutDown(value, decimals), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumText)

@@ -116,6 +116,8 @@ private slots:
     void paintsCrisply();
     void paintsArcsAndPatterns();
     void paintClipsAtTheRightEdge();
+    void textStandsClearOfStrokes_data();
+    void textStandsClearOfStrokes();
 
     void viewSitsBehindControls();
     void accessibleText();
@@ -597,6 +599,66 @@ void TestPage::paintClipsAtTheRightEdge() {
     for (int y = 0; y < 20; ++y)
         for (int x = 40; x < 60; ++x)
             QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
+}
+
+// A label printed across a drawing: the lines, outlines and arcs stop two clear pixels short of
+// its glyphs, before or after it was printed, and go on beyond it; a fill under it stays.
+void TestPage::textStandsClearOfStrokes_data() {
+    QTest::addColumn<int>("form");  // 0 line, 1 box outline, 2 arc, 3 filled box
+    QTest::addColumn<bool>("drawnFirst");
+    QTest::addRow("line, then the label") << 0 << true;
+    QTest::addRow("label, then the line") << 0 << false;
+    QTest::addRow("box outline") << 1 << true;
+    QTest::addRow("arc") << 2 << true;
+    QTest::addRow("filled box") << 3 << true;
+}
+
+void TestPage::textStandsClearOfStrokes() {
+    QFETCH(int, form);
+    QFETCH(bool, drawnFirst);
+    const QColor red(255, 0, 0);
+    Page page(pixelPage(120, 40));
+    // The label's glyphs stand between y = 3 and 12; the stroke runs through them at y = 8.
+    auto draw = [&] {
+        switch (form) {
+        case 0: page.line(0, 8, 119, 8, red); break;
+        case 1: page.line(0, 8, 119, 30, red, LineForm::Box); break;
+        case 2: page.arc(60, 28, 70, red, 0, 3.1416, 20.0 / 70); break;
+        case 3: page.line(0, 8, 119, 30, red, LineForm::FilledBox); break;
+        }
+    };
+    if (drawnFirst)
+        draw();
+    page.setCurrentX(40);
+    page.setCurrentY(0);
+    page.print(QStringLiteral("HHHH"));
+    if (!drawnFirst)
+        draw();
+    const QImage image = render(page, 1);
+    const QRectF glyphs(40, 0, width(QStringLiteral("HHHH")), 13);
+
+    auto isInk = [](QRgb c) { return qGray(c) < 120 && qRed(c) < 60; };  // black, not red
+    auto isRed = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 120; };
+    int redBeside = 0;
+    int redUnder = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            if (!isRed(image.pixel(x, y)))
+                continue;
+            redBeside += !glyphs.adjusted(-6, -6, 6, 6).contains(QPointF(x, y));
+            // Red within two pixels of black glyph ink.
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = image.valid(x + dx, y + dy) && isInk(image.pixel(x + dx, y + dy));
+            redUnder += near;
+        }
+    }
+    QVERIFY(redBeside > 0);  // the drawing is there, beyond the label
+    if (form == 3)
+        QVERIFY(redUnder > 0);  // a fill reads under the label
+    else
+        QCOMPARE(redUnder, 0);
 }
 
 // ---- The view -------------------------------------------------------------------------------

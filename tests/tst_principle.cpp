@@ -250,8 +250,8 @@ void TestPrinciple::mainsTextsLayout() {
 
     const QString times(QChar(u'\u00D7'));
     const QStringList intro = mainsPrincipleLook().introText.split(QStringLiteral("\r\n"));
-    QCOMPARE(intro.size(), 6);  // five lines and the final line break
-    QVERIFY(intro[0].isEmpty() && intro[1].isEmpty() && intro[5].isEmpty());
+    QCOMPARE(intro.size(), 5);  // five lines; the Print statement ends the last one
+    QVERIFY(intro[0].isEmpty() && intro[1].isEmpty() && !intro[4].isEmpty());
     struct Line {
         QString text;
         int indent;
@@ -261,8 +261,8 @@ void TestPrinciple::mainsTextsLayout() {
     const QStringList conclusion =
         mainsPrincipleLook().conclusionText.split(QStringLiteral("\r\n"));
     const QStringList windings = mainsPrincipleLook().windingsText.split(QStringLiteral("\r\n"));
-    QCOMPARE(conclusion.size(), 6);
-    QCOMPARE(windings.size(), 6);
+    QCOMPARE(conclusion.size(), 5);
+    QCOMPARE(windings.size(), 5);
     const Line lines[] = {
         {intro[2], 10, "", "Pour limiter les pertes par"},
         {intro[3], 5, "courants de Foucault,", ""},

@@ -427,9 +427,7 @@ void TestRedress::bridgeExample() {
     const Seen& s = seen[0];
     QVERIFY(s.integreShown && !s.filtreShown);
     const QStringList& page = s.page;
-    QVERIFY(page.size() >= 23);
-    for (int i = 23; i < page.size(); ++i)  // only the line break of the statement
-        QVERIFY(page[i].isEmpty());
+    QCOMPARE(page.size(), 23);  // the page ends with its last line
     const QString quoted[][2] = {
         {"2", "     Cahier des charges:"},
         {"3", "     Alimentation linéaire régulée en tension"},

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -90,7 +91,23 @@ struct Seen {
     std::vector<PrintedLine> lines;
     bool convention = false;  // ImageConvention visible
     QRect conventionRect;
+    QRectF mainsTerminals;  // the example's schematic: its mains terminals, in window pixels
+    QRect schematic;
 };
+
+// The mains terminals of the example's schematic, in pixels of the window.
+QRectF mainsTerminals(const QWidget& schematic) {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/ImageIntegre.svg"));
+    if (!renderer.isValid() || !renderer.elementExists(QStringLiteral("reseau")))
+        return {};
+    const QRectF box = renderer.boundsOnElement(QStringLiteral("reseau"));
+    const QRectF view = renderer.viewBoxF();
+    const QRect at = schematic.geometry();
+    const double sx = at.width() / view.width();
+    const double sy = at.height() / view.height();
+    return QRectF(at.left() + (box.left() - view.left()) * sx,
+                  at.top() + (box.top() - view.top()) * sy, box.width() * sx, box.height() * sy);
+}
 
 QString keyOf(Window& w) {
     if (w.objectName() != u"Valeur")
@@ -124,6 +141,11 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
                 s.convention = picture->isVisible();
                 s.conventionRect = picture->geometry();
             }
+            if (auto* picture = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"));
+                picture && picture->isVisible()) {
+                s.mainsTerminals = mainsTerminals(*picture);
+                s.schematic = picture->geometry();
+            }
             seen << s;
         },
         std::move(then));
@@ -152,8 +174,6 @@ QStringList texts(const std::vector<PrintedLine>& lines) {
     QStringList out;
     for (const PrintedLine& l : lines)
         out << l.text;
-    while (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
     return out;
 }
 
@@ -456,7 +476,7 @@ void TestTransfo::resultValuesStandInOneColumn() {
         Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Transfo"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QVERIFY(lines.size() >= 15);
+    QCOMPARE(lines.size(), size_t(15));
     double column = -1;
     for (int n : {3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
         const PrintedLine& l = lines[size_t(n - 1)];
@@ -552,6 +572,30 @@ void TestTransfo::examplePage() {
     QCOMPARE(seen[0].key, QStringLiteral("exemple"));
     QCOMPARE(texts(seen[0].lines), transfoExampleText().split(QStringLiteral("\r\n")).mid(0, 23));
     QCOMPARE(seen[0].lines.front().y, 0.0);
+
+    // "réseau" and "230v / 50Hz" stand under the left side of the schematic: below its mains
+    // terminals, which stand at its top left, and just left of the picture.
+    const QRectF terminals = seen[0].mainsTerminals;
+    QVERIFY(!terminals.isEmpty());
+    QVERIFY(terminals.left() - seen[0].schematic.left() < 10);
+    const QFontMetricsF metrics(pageFont());
+    for (int i : {5, 6}) {
+        const PrintedLine& l = seen[0].lines[size_t(i)];
+        const QString word = l.text.trimmed();
+        const double right = l.pieces.back().pos.x() + metrics.horizontalAdvance(l.text) -
+                             metrics.horizontalAdvance(l.text.left(l.pieces.back().start));
+        const QString where =
+            QStringLiteral("%1: top %2, right %3; terminals %4..%5, picture at %6")
+                .arg(word)
+                .arg(l.y)
+                .arg(right)
+                .arg(terminals.top())
+                .arg(terminals.bottom())
+                .arg(seen[0].schematic.left());
+        QVERIFY2(l.y >= terminals.bottom(), qPrintable(where));
+        QVERIFY2(right <= seen[0].schematic.left() && right > seen[0].schematic.left() - 40,
+                 qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestTransfo)

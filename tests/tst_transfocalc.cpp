@@ -13,13 +13,12 @@ using namespace volterna;
 
 namespace {
 
-// The lines of a Print text; the text must end with a line break.
+// The lines of a Print text; the Print statement ends the last line, so a text that ends with
+// a line break of its own (an empty line more on the page) has none.
 QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty() || !lines.last().isEmpty())
+    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
         return {};
-    lines.removeLast();
-    return lines;
+    return text.split(QStringLiteral("\r\n"));
 }
 
 const QString times(QChar(u'\u00D7'));
@@ -111,7 +110,7 @@ void TestTransfoCalc::resultTextInFull() {
         "\tNombre de spires au primaire :\t\tn1 =  750 spires\r\n"
         "\tNombre de spires au secondaire :\t\tn2 =  86 spires\r\n"
         "\tSection du cuivre au primaire :\t\ts1 =  0.17 mm ²\r\n"
-        "\tSection du cuivre au secondaire :\t\ts2 =  1.66 mm ²\r\n");
+        "\tSection du cuivre au secondaire :\t\ts2 =  1.66 mm ²");
     QCOMPARE(transfoResultText(computeTransfo({100, 24, 1.15, 2.5})), expected);
 }
 

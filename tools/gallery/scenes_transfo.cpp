@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Gallery scenes of the mains transformer window: the principle page after each state of its
-// animation, the four prompts of its calculator and a result, the determination, choice,
+// animation, the four prompts of its calculator and two results, the determination, choice,
 // convention and example pages, and the photograph of industrial transformers.
 
 #include "support/driver.h"
@@ -43,6 +43,11 @@ VOLTERNA_GALLERY_SCENE("mains transformer: prompts and result") {
     driver.answer(gallery.shootThen(QStringLiteral("Transfo-prompt3-B"), Driver::enter()));
     driver.answer(gallery.shootThen(QStringLiteral("Transfo-prompt4-d"), Driver::enter()));
     driver.answer(gallery.shootThen(QStringLiteral("Transfo-result"), Driver::enter()));
+    driver.click(QStringLiteral("Transfo"), QStringLiteral("BPCalcul"));
+    // A small transformer: its primary copper section, below a hundredth, in two digits.
+    for (const char* value : {"5", "6", "0.8", "4"})
+        driver.answer(Driver::type(QString::fromUtf8(value)));
+    driver.answer(gallery.shootThen(QStringLiteral("Transfo-result-small"), Driver::enter()));
     driver.click(QStringLiteral("Transfo"), QStringLiteral("BPCalcul"));
 }
 

@@ -306,7 +306,8 @@ def regul():
     s.polygon([(x_ref - 5, 96), (x_ref + 5, 96), (x_ref, 88)], BLACK)
     polyline(s, [(x_ref - 7, 86), (x_ref - 5, 88), (x_ref + 5, 88), (x_ref + 7, 90)],
              BLACK, 1.4)
-    text(s, x_ref - 7, 95, "Ref", 9, anchor="end")
+    # two clear pixels and more between the label and the diode's bar
+    text(s, x_ref - 10, 95, "Ref", 9, anchor="end")
 
     s.comment("divider from the output to the ground")
     s.dot(x_div, y_top)

@@ -81,7 +81,8 @@ def mono():
 
     s.comment("mains")
     mains(s, xt, xp, ya, yb)
-    s.label(1, ya - 16, "Réseau", italic=False, size=10)
+    # from the left edge: a few pixels clear of the secondary's wire
+    s.label(0, ya - 16, "Réseau", italic=False, size=10)
     s.label(1, yb + 16, "230v", italic=False, size=10)
     s.label(1, yb + 28, "50Hz", italic=False, size=10)
 

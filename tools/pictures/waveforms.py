@@ -25,7 +25,10 @@ shapes, paths made of lines and cubic curves, polygons for the arrowheads,
 
 The program prints the words "Réseau" and "230v / 50Hz" just left of the
 pictures that show a transformer; the primary terminals are therefore drawn
-at the left edge, at the heights given by PRIMARY_* below.  ImageFiltreLC
+at the left edge, at the heights given by PRIMARY_* below.  On the example
+window the two labels fall on the page's lines 6 and 7 (y 65..91), left of
+ImageIntegre: its mains terminals stand higher, at the top left of the
+schematic, so that the labels read under the left side of the schematic.  ImageFiltreLC
 carries two push buttons ("L?" above the inductor and "C?" just left of the
 capacitor's plates, at their height): the square x 144..169, y 72..97 is left
 free of labels.
@@ -46,7 +49,7 @@ FONT = "Liberation Sans"
 # y of the primary terminals (centre of the wire end), per picture
 PRIMARY_CONDENSATEUR = (52.5, 78.5)
 PRIMARY_FILTRE_LC = (52.5, 78.5)
-PRIMARY_INTEGRE = (68.5, 92.5)
+PRIMARY_INTEGRE = (34.5, 58.5)
 
 # Advance widths of Liberation Sans (metric-compatible with the usual
 # sans-serif), in thousandths of an em; used to place subscripts.
@@ -238,8 +241,10 @@ def transformer_and_bridge(s, ya, yb, bridge_x=78.5, half=24):
     xt, xp, xs = 5, 19.5, 33.5
     s.wire((xt + 2.5, ya), (xp, ya))
     s.wire((xt + 2.5, yb), (xp, yb))
+    s.add('<g id="reseau">')     # the tests find the mains terminals by this id
     s.terminal(xt, ya)
     s.terminal(xt, yb)
+    s.add('</g>')
     humps = 4
     s.coil((xp, ya), (xp, yb), humps, (1, 0))
     s.coil((xs, ya), (xs, yb), humps, (-1, 0))

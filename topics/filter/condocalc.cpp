@@ -27,9 +27,10 @@ QString spaces(int count) {
     return QString(count, u' ');
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 QString times() {
@@ -94,13 +95,7 @@ QString vrMinDefaultText(const VrMinBounds& bounds) {
 }
 
 double displayedMicrofarads(double farads) {
-    const double microfarads = farads * 1000 * 1000;
-    const double whole = numtext::cutDown(microfarads, 0);
-    if (whole != 0 || microfarads <= 0 || !std::isfinite(microfarads))
-        return whole;
-    // Below 1 µF the whole microfarads would read 0: keep two significant digits instead.
-    const int decimals = 1 - int(std::floor(std::log10(microfarads)));
-    return numtext::cutDown(microfarads, decimals);
+    return numtext::shownCutDown(farads * 1000 * 1000, 0);
 }
 
 QString condoResultCaption() {

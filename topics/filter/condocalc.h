@@ -56,8 +56,8 @@ QString vrMinDefaultText(const VrMinBounds& bounds);
 // would show as 0, is shown with its first two significant digits (0.16).
 double displayedMicrofarads(double farads);
 
-// The texts printed with one Print each; every one ends with a line break and uses CR LF
-// between its lines.
+// The texts printed with one Print each, CR LF between their lines; the Print statement ends the
+// last line, so none ends with a line break of its own.
 QString condoResultCaption();
 QString condoResultText(const CondoInputs& in, const CondoResult& result);
 QString condoPageCaption();

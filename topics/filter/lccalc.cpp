@@ -38,9 +38,10 @@ QString spaces(int count) {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(kLineBreak) + kLineBreak;
+    return lines.join(kLineBreak);
 }
 
 QStringList emptyLines(int count) {
@@ -159,13 +160,7 @@ QString ripplePromptText() {
 }
 
 double displayedTenthsOfMicro(double value) {
-    const double micro = value * 1000 * 1000;
-    const double tenths = numtext::cutDown(micro, 1);
-    if (tenths != 0 || micro <= 0 || !std::isfinite(micro))
-        return tenths;
-    // Below a tenth the value would read 0: keep its first two significant digits instead.
-    const int decimals = 1 - int(std::floor(std::log10(micro)));
-    return numtext::cutDown(micro, decimals);
+    return numtext::shownCutDown(value * 1000 * 1000, 1);
 }
 
 QString lcResultCaption() {

@@ -73,8 +73,8 @@ std::vector<std::vector<PrintItem>> lcResultStatements(const LcInputs& in, const
 QString backToMenuTooltip();
 QString backToLcPageTooltip();
 
-// The texts printed with one Print each; every one ends with a line break and uses CR LF
-// between its lines.
+// The texts printed with one Print each, CR LF between their lines; the Print statement ends the
+// last line, so none ends with a line break of its own.
 QString lcPageCaption();
 QString lcPageText();
 QString inductorPageCaption();

@@ -86,7 +86,6 @@ void Dissip::showExample() {
 void Dissip::showExercise() {
     focusAnnuler();
     Program& program = Program::instance();
-    QString shown;
     for (int page = 1; page <= exercisePageCount; ++page) {
         // The results window comes back from its design at each page: its button is set anew,
         // "Suite" until the last page.
@@ -96,8 +95,7 @@ void Dissip::showExercise() {
         result.ui().Annuler->setToolTip(last ? QStringLiteral("Page précédente") : QString());
         result.setWindowTitle(exerciseCaption());
         result.page().cls();
-        shown += exercisePageAddition(page);
-        result.page().print(shown);
+        result.page().print(exerciseText(page));
         program.showModal(WindowId::Result);
     }
 }

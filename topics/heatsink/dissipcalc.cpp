@@ -21,9 +21,10 @@ QString spaces(int count) {
     return QString(count, u' ');
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // A labelled value of the results: a tab, the label, tabs up to the value column, the symbol,
@@ -52,12 +53,9 @@ DissipResult computeDissip(const DissipInputs& in) {
 }
 
 double displayedRthRA(const DissipResult& result) {
-    if (result.rthRA != 0 || !(result.q > 0))
-        return result.rthRA;
-    // A heat sink is still needed: show the requirement with two significant digits rather
-    // than a resistance of 0.
-    const int decimals = 1 - int(std::floor(std::log10(result.q)));
-    return numtext::cutDown(result.q, decimals);
+    // The same tenths as RthR-A; a heat sink that is still needed below a tenth shows its
+    // requirement rather than a resistance of 0.
+    return numtext::shownCutDown(result.q, 1);
 }
 
 QString dissipPromptCaption() {
@@ -272,6 +270,13 @@ QString exercisePageAddition(int page) {
         });
     default: return {};
     }
+}
+
+QString exerciseText(int page) {
+    QStringList additions;
+    for (int p = 1; p <= page && p <= exercisePageCount; ++p)
+        additions << exercisePageAddition(p);
+    return printText(additions);
 }
 
 QString montageCaption() {

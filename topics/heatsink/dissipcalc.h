@@ -49,8 +49,8 @@ struct DissipPrompt {
 std::array<DissipPrompt, 6> dissipPrompts();
 QString dissipPromptCaption();
 
-// The texts printed with one Print each; every one ends with a line break and uses CR LF
-// between its lines.
+// The texts printed with one Print each, CR LF between their lines; the Print statement ends the
+// last line, so none ends with a line break of its own.
 QString dissipPageCaption();
 QString dissipPageText();
 QString dissipResultCaption();
@@ -58,10 +58,12 @@ QString dissipResultText(const DissipInputs& in, const DissipResult& result);
 QString dissipExampleText();
 
 // The exercise: four pages on the results window, each showing everything so far. The lines a
-// page adds, page 1 to 4, ending with a line break.
+// page adds, page 1 to 4, and the whole text a page prints (the additions up to it, each on the
+// line after the one before).
 constexpr int exercisePageCount = 4;
 QString exerciseCaption();
 QString exercisePageAddition(int page);
+QString exerciseText(int page);
 
 // The mounting drawing: its caption and the labels at the end of its leader lines.
 QString montageCaption();

@@ -146,7 +146,8 @@ QString bridgeExampleText() {
         indented(5, QStringLiteral("- des courants de crête et efficace d'autant plus élevés que "
                                    "la capacité de  C  est grande.")),
     };
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // The Print statement ends the last line: no line break after it.
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace volterna

@@ -29,7 +29,7 @@ std::optional<Rectifier> rectifierFromCaption(const QString& caption);
 QString diodeStressText(Rectifier rectifier);
 
 // The worked example of the bridge (a regulated 5 V, 1 A supply), printed with one Print on the
-// example window beside its schematic: lines joined by CR LF, the last one ended too.
+// example window beside its schematic: lines joined by CR LF (the Print statement ends the last).
 QString bridgeExampleText();
 
 }  // namespace volterna

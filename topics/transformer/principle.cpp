@@ -23,9 +23,10 @@ QString indented(int spaces, const QString& text) {
     return QString(spaces, u' ') + text;
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // The stack of laminations seen in perspective: each sheet is drawn as its outer outline and

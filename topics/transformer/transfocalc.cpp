@@ -31,9 +31,10 @@ QString spaces(int count) {
     return QString(count, u' ');
 }
 
-// One Print text: the lines joined by CR LF, the last one ended by a line break too.
+// One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
+// the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 double round16(double value) {
@@ -42,9 +43,10 @@ double round16(double value) {
 
 // A copper cross-section in mm², cut down to hundredths: the whole hundredths of current over
 // density, counting a quotient that lies a few units in the last place below a whole number as
-// that whole number.
+// that whole number. A small transformer's section below a hundredth shows its first two
+// significant digits instead of 0.
 double crossSection(double current, double density) {
-    return numtext::cutDown((current * 100) / density, 0) / 100;
+    return numtext::shownCutDown((current * 100) / density, 0) / 100;
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ struct TransfoResult {
     double s = 0;     // iron cross-section, cm², to a tenth
     double n1 = 0;    // primary turns, a whole number
     double n2 = 0;    // secondary turns, a whole number, 10% more than the ratio gives
-    double s1 = 0;    // primary copper cross-section, mm², cut down to hundredths
-    double s2 = 0;    // secondary copper cross-section, mm², cut down to hundredths
+    // Copper cross-sections, mm², cut down to hundredths; below a hundredth, to their first two
+    // significant digits (never 0).
+    double s1 = 0;  // primary
+    double s2 = 0;  // secondary
 };
 TransfoResult computeTransfo(const TransfoInputs& in);
 
@@ -43,8 +45,8 @@ QString secondaryVoltagePromptText();
 QString inductionPromptText();
 QString currentDensityPromptText();
 
-// The texts printed with one Print each; every one ends with a line break and uses CR LF
-// between its lines.
+// The texts printed with one Print each, CR LF between their lines; the Print statement ends the
+// last line, so none ends with a line break of its own.
 QString transfoResultCaption();
 QString transfoResultText(const TransfoResult& result);
 QString determinationCaption();
