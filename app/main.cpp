@@ -5,9 +5,13 @@
 
 #include <QApplication>
 
+#include "shell/commandline.h"
 #include "shell/program.h"
 
 int main(int argc, char* argv[]) {
+    // The booklets, the help and the version open no window: they need no display.
+    if (volterna::commandLineNeedsNoDisplay(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The application's name is the class of its windows (WM_CLASS "volterna", "Volterna"), which
     // the menu entry names as StartupWMClass; the desktop file name ties the windows to that
@@ -15,6 +19,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Volterna"));
     QApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_APP_ID));
+
+    const volterna::CommandLineRequest request =
+        volterna::parseCommandLine(QApplication::arguments());
+    if (request.kind != volterna::CommandLineRequest::Kind::Start)
+        return volterna::runCommandLine(request);
 
     volterna::Program program;
     QObject::connect(&program, &volterna::Program::finished, &app, &QApplication::quit,

@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "shell/debut.h"
+#include "shell/pageprint.h"
 #include "shell/program.h"
 #include "shell/tarvelon.h"
 #include "shell/twips.h"
@@ -93,6 +94,7 @@ Menu::Menu(QWidget* parent)
     });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/volterna.svg")));
     finishDesign();
+    installProgramPrinting(*this);
 
     // The menu bar stands above the client area.
     const int barHeight = m_bar->sizeHint().height();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QStyle>
 
 #include "shell/buttonstyle.h"
@@ -13,6 +14,7 @@
 #include "shell/exemple.h"
 #include "shell/menu.h"
 #include "shell/msge.h"
+#include "shell/oscillo.h"
 #include "shell/photo.h"
 #include "shell/picture.h"
 #include "shell/result.h"
@@ -88,17 +90,22 @@ void applyLook() {
 
 }  // namespace
 
-Program::Program() {
-    Q_ASSERT(!current);
+Program::Program() : m_outer(current) {
     current = this;
-    applyLook();
-    QApplication::setQuitOnLastWindowClosed(false);
+    if (!m_outer) {
+        applyLook();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
 }
 
 Program::~Program() {
     for (auto& window : m_windows)
         delete window.data();
-    current = nullptr;
+    current = m_outer;
+}
+
+void Program::recordModalWindows(std::function<void(Window&)> record) {
+    m_record = std::move(record);
 }
 
 Program& Program::instance() {
@@ -141,14 +148,18 @@ Window* Program::create(WindowId id) {
     case WindowId::Transfo: return new Transfo;
     case WindowId::TransHF: return new TransHF;
     case WindowId::ExHF: return new ExHF;
+    case WindowId::Oscillo: return new Oscillo;
     }
     return nullptr;
 }
 
 Window& Program::window(WindowId id) {
     QPointer<Window>& slot = m_windows[size_t(id)];
-    if (!slot)
+    if (!slot) {
         slot = create(id);
+        if (m_record)
+            slot->setAttribute(Qt::WA_DontShowOnScreen);
+    }
     return *slot;
 }
 
@@ -158,6 +169,14 @@ bool Program::isLoaded(WindowId id) const {
 
 void Program::showModal(WindowId id) {
     QPointer<Window> w = &window(id);
+    if (m_record) {
+        recordAndLeave(*w);
+        if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
+            m_windows[size_t(id)].clear();
+            delete w.data();
+        }
+        return;
+    }
     // The toolkit blocks the mouse and keyboard of the windows under a modal window, but a press
     // from assistive technologies or a synthetic click still reaches their controls and would
     // run a handler inside the one that is waiting here. Their controls stay silent until the
@@ -169,6 +188,17 @@ void Program::showModal(WindowId id) {
         m_windows[size_t(id)].clear();
         delete w.data();
     }
+}
+
+void Program::recordAndLeave(Window& w) {
+    w.show();
+    m_record(w);
+    for (QPushButton* button : w.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&w)) {
+            button->click();
+            break;
+        }
+    w.hide();
 }
 
 void Program::close(WindowId id) {

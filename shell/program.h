@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program: the registry of the eighteen windows (loaded on first use, closed when left),
+// The program: the registry of the nineteen windows (loaded on first use, closed when left),
 // the start-up sequence, quitting, and the few variables the whole program shares.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shell/windowid.h"
 
@@ -23,8 +24,15 @@ public:
     Program();
     ~Program() override;
 
-    // The running program (there is one at a time).
+    // The running program. A second program made while one runs stands in for it until it is
+    // destroyed (the booklet takes its own windows through their pages that way, leaving the
+    // student's windows as they are).
     static Program& instance();
+
+    // Booklet use: the windows of this program are never put on the screen, and a window that
+    // would be shown modal and waited for is handed to `record`, then left by its default button
+    // at once, as a student reading it and going on would.
+    void recordModalWindows(std::function<void(Window&)> record);
 
     // Loads and shows the splash window; its timer brings up the menu 5000 ms later.
     void start();
@@ -70,10 +78,13 @@ signals:
 private:
     void splashTick();
     Window* create(WindowId id);
+    void recordAndLeave(Window& w);
 
     std::array<QPointer<Window>, windowCount> m_windows;
     Timer* m_splashTimer = nullptr;
     bool m_quit = false;
+    Program* m_outer = nullptr;
+    std::function<void(Window&)> m_record;
 };
 
 }  // namespace volterna

@@ -11,6 +11,7 @@
 #include "shell/result.h"
 #include "surface/page.h"
 #include "topics/heatsink/dissipcalc.h"
+#include "topics/heatsink/thermalpath.h"
 
 namespace volterna {
 
@@ -68,6 +69,8 @@ void Dissip::calculate() {
             continue;  // all six values are asked again from their defaults
         }
         resultWindow.page().print(dissipResultText(inputs, result));
+        resultWindow.offerOscillograms(
+            [inputs, result](Page& page) { drawThermalPath(page, inputs, result); });
         program.showModal(WindowId::Result);
         return;
     }
