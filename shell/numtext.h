@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Conversions between the text a student types or reads and the numbers the calculators use.
 // Pure standard C++ (no Qt), so that the fuzzer can build it on its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile answers through every numeric prompt of every calculator, end to end through the real
 // windows. Each answer is pasted into the entry box (which keeps at most 50 characters) and
 // confirmed with OK; by the prompting rule an empty answer ends the calculation, a number outside

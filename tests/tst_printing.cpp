@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing and handing out a window: the print picture on every window with a page, the export
 // to PDF, SVG and PNG (text stays text, the print picture is not in the image), a file that
 // cannot be written, a disk that fills up, the name typed in the save dialog, Ctrl+C, and the

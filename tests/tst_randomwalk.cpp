@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random walk over the whole program through its real windows: menu items, every
 // visible and enabled button, clickable pictures, texts typed or pasted into the entry boxes,
 // keys, the print menu, the save and print dialogs (saving into a temporary folder) and the

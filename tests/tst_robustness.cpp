@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program does with what a student should never be able to do: clicks that reach a
 // window under a modal window (the program's own or the toolkit's: the print menu, the save and
 // print dialogs, message boxes), and pictures that cannot be shown.

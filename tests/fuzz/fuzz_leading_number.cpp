@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the leading-number rule and the Str form.
 //
 // The input bytes are read twice: as UTF-16 code units (little-endian pairs) and as single bytes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drives the program as a student would, for the end-to-end tests: starts it on the virtual
 // clock, chooses menu items by their captions, clicks controls by name, answers the modal

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The gallery renders every window of the program in each of its states to PNG files, on the
 // offscreen platform, so that we see what the student sees. Each topic adds its scenes in a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // gallery [--lang fr|en] [--check-layout] <folder>: renders every window in each of its states to
 // PNG files, at device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told
 // otherwise. With --check-layout every shot of a window is also checked for texts that do not

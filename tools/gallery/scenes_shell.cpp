@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the shell: splash, menu and its sub-menus, the topic windows as the menu
 // opens them, the value prompt and message windows, the shared windows and the About windows.
 

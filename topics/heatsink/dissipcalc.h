@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The heat sink calculator without its windows: the thermal resistance a heat sink must not
 // exceed, and the texts the Dissip window prints or asks with (its page, the prompts, the
