@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -298,9 +299,12 @@ void TestOscillo::exportKeepsTextAndCurves() {
     // The curves stay vectors and their labels and the summary stay text.
     const QString text = QString::fromUtf8(svg);
     QVERIFY(text.contains(u"<polyline"));
-    QVERIFY(text.contains(u"V(crête)"));
-    QVERIFY(text.contains(u"ondulation agrandie"));
-    QVERIFY(text.contains(u"conduction continue"));
+    // The export places each word of a run where the program draws it: read the text between
+    // the tags.
+    const QString words = QString(text).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QVERIFY(words.contains(u"V(crête)"));
+    QVERIFY(words.contains(u"ondulation agrandie"));
+    QVERIFY(words.contains(u"conduction continue"));
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.contains("/FontFile2"));
 }
