@@ -1,5 +1,7 @@
 #include "shell/oscillo.h"
 
+#include <QCoreApplication>
+
 #include "shell/program.h"
 #include "surface/page.h"
 
@@ -14,7 +16,7 @@ Oscillo::Oscillo(QWidget* parent)
 }
 
 QString Oscillo::designedCaption() {
-    return QStringLiteral("Oscillogrammes de vos valeurs");
+    return QCoreApplication::translate("Oscillo", "Oscillogrammes de vos valeurs");
 }
 
 void Oscillo::showDrawing(const std::function<void(Page&)>& draw) {
