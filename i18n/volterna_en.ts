@@ -2276,11 +2276,11 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Vr(min) s&apos;écarte de %1 % du calcul: la capacité affichée, coupée au µF, est plus faible que celle calculée (%2 µF).</source>
-        <translation>Vr(min) differs by %1 % from the calculation: the capacitance shown, cut to the µF, is smaller than the calculated one (%2 µF).</translation>
+        <translation>Vr(min) is %1 % off the calculation: the capacitance shown, cut to the µF, is below the calculated one (%2 µF).</translation>
     </message>
     <message>
         <source>Ondulation forte: la décharge commence nettement après le sommet, et Vr(min) s&apos;écarte de %1 % de la valeur calculée.</source>
-        <translation>Large ripple: the discharge starts well after the peak, and Vr(min) differs by %1 % from the calculated value.</translation>
+        <translation>Large ripple: the discharge starts well after the peak, and Vr(min) is %1 % off the calculated value.</translation>
     </message>
     <message>
         <source>tension redressée (sans C)</source>
@@ -2292,19 +2292,19 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation crête à crête: %4 A);  conduction continue.</source>
-        <translation>iL:  average  IL = %1 A,  from %2 A to %3 A  (peak-to-peak ripple: %4 A);  continuous conduction.</translation>
+        <translation>iL:  average  IL = %1 A,  %2 A to %3 A  (peak-to-peak ripple: %4 A);  continuous conduction.</translation>
     </message>
     <message>
         <source>iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation crête à crête: %4 A);  iL s&apos;annule: conduction discontinue.</source>
-        <translation>iL:  average  IL = %1 A,  from %2 A to %3 A  (peak-to-peak ripple: %4 A);  iL falls to zero: discontinuous conduction.</translation>
+        <translation>iL:  average  IL = %1 A,  %2 A to %3 A  (peak-to-peak ripple: %4 A);  iL falls to zero: discontinuous conduction.</translation>
     </message>
     <message>
         <source>Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  (demandé: %4 %),  agrandie %5 fois sur le dessin.</source>
-        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  that is %3 %  (required: %4 %),  magnified %5 times in the drawing.</translation>
+        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  i.e. %3 %  (required: %4 %),  magnified %5 times in the drawing.</translation>
     </message>
     <message>
         <source>Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  (demandé: %4 %),  à l&apos;échelle de V sur le dessin.</source>
-        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  that is %3 %  (required: %4 %),  on the same scale as V in the drawing.</translation>
+        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  i.e. %3 %  (required: %4 %),  drawn to the same scale as V.</translation>
     </message>
     <message>
         <source>%1;  L = %2 µH,  C = %3 µF,  charge  R = %4 ohm(s).</source>
@@ -2316,7 +2316,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Le calcul ne garde que le fondamental de V et suppose  L C w² très grand devant 1;  ici  L C w² = %1.</source>
-        <translation>The calculation keeps only the fundamental of V and assumes  L C w²  much greater than 1;  here  L C w² = %1.</translation>
+        <translation>The calculation uses only the fundamental of V and takes  L C w² much greater than 1;  here  L C w² = %1.</translation>
     </message>
     <message>
         <source>V (V),  à l&apos;entrée du filtre</source>
