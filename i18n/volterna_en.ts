@@ -2356,7 +2356,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Pth = %1 W  traverse  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  et  RthR-A = %5 °C/W,  la résistance requise du dissipateur.</source>
-        <translation>Pth = %1 W  flows through  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  and  RthR-A = %5 °C/W,  the required heat sink resistance.</translation>
+        <translation>Pth = %1 W  flows through  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  and  RthR-A = %5 °C/W,  the required heat sink Rth.</translation>
     </message>
     <message>
         <source>Chacune abaisse la température de  Pth %1 Rth:  %2,  %3,  %4  et  %5 °C,  en tout  %6 °C.</source>
