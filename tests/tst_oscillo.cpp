@@ -1,6 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Volterna team
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 // The student's oscillograms through the real windows: the picture "Vos oscillogrammes" under
 // the results of the three calculators, the window it opens, its keyboard, its text for screen
 // readers, its export, and that nothing else offers it.
@@ -296,15 +293,14 @@ void TestOscillo::exportKeepsTextAndCurves() {
     QVERIFY(driver.click(QStringLiteral("FiltreLC"), QStringLiteral("BPCalcul")));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join(u"; ")));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
-    // The curves stay vectors and their labels and the summary stay text.
-    const QString text = QString::fromUtf8(svg);
-    QVERIFY(text.contains(u"<polyline"));
-    // The export places each word of a run where the program draws it: read the text between
-    // the tags.
-    const QString words = QString(text).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    QVERIFY(words.contains(u"V(crête)"));
-    QVERIFY(words.contains(u"ondulation agrandie"));
-    QVERIFY(words.contains(u"conduction continue"));
+    // The curves stay vectors and their labels and the summary stay text (each word in a span
+    // of its own, placed where the program puts it: the words are read without the spans).
+    const QString svgText = QString::fromUtf8(svg);
+    QVERIFY(svgText.contains(u"<polyline"));
+    const QString text = QString(svgText).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QVERIFY(text.contains(u"V(crête)"));
+    QVERIFY(text.contains(u"ondulation agrandie"));
+    QVERIFY(text.contains(u"conduction continue"));
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY(pdf.contains("/FontFile2"));
 }
