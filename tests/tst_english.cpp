@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in English: the calculators read the same answers (decimal point or comma, the
 // options) and print the same numbers as in French, in English words and in the same columns;
 // the layout check finds what does not fit.
