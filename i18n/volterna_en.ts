@@ -324,7 +324,7 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>Vt(crête),  Vr(min)  et  iR(moy)  sont supposées connues (calculées par ailleurs ou fixées par le cahier des charges).</source>
-        <translation>Vt(peak),  Vr(min)  and  iR(avg)  are assumed known (calculated elsewhere or set by the specification).</translation>
+        <translation>Vt(peak),  Vr(min)  and  iR(avg)  are assumed known (calculated elsewhere or set by the requirements).</translation>
     </message>
     <message>
         <source>Vr(moy) # ( Vr(max) + Vr(min) ) / 2     permet de calculer    R = Vr(moy) / iR(moy) .</source>
@@ -368,7 +368,7 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -903,7 +903,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -1270,7 +1270,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>          Cahier des charges:</source>
-        <translation>          Specification:</translation>
+        <translation>          Requirements:</translation>
     </message>
     <message>
         <source>     - courant de crête au primaire  I = 1,5A ,</source>
@@ -1685,7 +1685,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation continue</source>
@@ -1855,7 +1855,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -2075,7 +2075,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>charges (5v, 1A) : la référence  MCT7805CT  délivre  5v  à  ±5%   et un courant de sortie pouvant atteindre  1,5A.</source>
-        <translation>specification (5V, 1A): the part  MCT7805CT  delivers  5V  within  ±5%   and an output current of up to  1.5A.</translation>
+        <translation>requirements (5V, 1A): the part  MCT7805CT  delivers  5V  within  ±5%   and an output current of up to  1.5A.</translation>
     </message>
     <message>
         <source>Le transformateur et le condensateur sont dimensionnés conjointement:</source>
@@ -2616,7 +2616,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -3276,7 +3276,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
