@@ -19,6 +19,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -262,6 +263,15 @@ QPoint menuPosition(Window& window) {
                : window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2));
 }
 
+// Adds a choice to a print menu. What it does runs once the menu has gone, not from inside the
+// menu's own key or mouse handler: a choice opens a dialog (a loop of its own) and may make a
+// booklet, which destroys the windows closed meanwhile, the menu among them, while the menu's
+// handler would still be running.
+void addChoice(QMenu* menu, const QString& text, Window* window, std::function<void()> run) {
+    menu->addAction(text, window,
+                    [window, run = std::move(run)] { QTimer::singleShot(0, window, run); });
+}
+
 QMenu* newPrintMenu(Window& window) {
     auto* menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("MenuImprimer"));
@@ -274,29 +284,29 @@ void offerPrinting(Window& window) {
     QMenu* menu = newPrintMenu(window);
     Window* w = &window;
     const QString caption = window.windowTitle();
-    menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
+    addChoice(menu, QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
         printWithDialog(*w, caption, [w](QPrinter& p) { return printWindow(*w, p); });
     });
     for (const SaveFormat& format : saveFormats)
-        menu->addAction(QString::fromUtf8(format.label), w,
-                        [w, &format] { saveWithDialog(*w, format, PrintForm::Paper); });
+        addChoice(menu, QString::fromUtf8(format.label), w,
+                  [w, &format] { saveWithDialog(*w, format, PrintForm::Paper); });
     QMenu* looks = menu->addMenu(
         QCoreApplication::translate("PagePrint", "La fenêtre telle qu'elle apparaît"));
     looks->setObjectName(QStringLiteral("MenuFenetre"));
-    looks->addAction(QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
+    addChoice(looks, QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
         printWithDialog(*w, caption,
                         [w](QPrinter& p) { return printWindow(*w, p, PrintForm::Window); });
     });
     for (const SaveFormat& format : saveFormats)
-        looks->addAction(QString::fromUtf8(format.label), w,
-                         [w, &format] { saveWithDialog(*w, format, PrintForm::Window); });
+        addChoice(looks, QString::fromUtf8(format.label), w,
+                  [w, &format] { saveWithDialog(*w, format, PrintForm::Window); });
     const QString topic = topicOfWindow(window.id());
     if (!topic.isEmpty()) {
         menu->addSeparator();
-        menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer le sujet..."), w,
-                        [w, topic] { printBookletWithDialog(*w, topic); });
-        menu->addAction(QCoreApplication::translate("PagePrint", "Enregistrer le sujet en PDF..."),
-                        w, [w, topic] { saveBookletWithDialog(*w, topic); });
+        addChoice(menu, QCoreApplication::translate("PagePrint", "Imprimer le sujet..."), w,
+                  [w, topic] { printBookletWithDialog(*w, topic); });
+        addChoice(menu, QCoreApplication::translate("PagePrint", "Enregistrer le sujet en PDF..."),
+                  w, [w, topic] { saveBookletWithDialog(*w, topic); });
     }
     menu->popup(menuPosition(window));
 }
@@ -305,11 +315,11 @@ void offerProgramPrinting(Window& menuWindow) {
     QMenu* menu = newPrintMenu(menuWindow);
     Window* w = &menuWindow;
     const QString all = QStringLiteral("all");
-    menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer le cours complet..."), w,
-                    [w, all] { printBookletWithDialog(*w, all); });
-    menu->addAction(
-        QCoreApplication::translate("PagePrint", "Enregistrer le cours complet en PDF..."), w,
-        [w, all] { saveBookletWithDialog(*w, all); });
+    addChoice(menu, QCoreApplication::translate("PagePrint", "Imprimer le cours complet..."), w,
+              [w, all] { printBookletWithDialog(*w, all); });
+    addChoice(menu,
+              QCoreApplication::translate("PagePrint", "Enregistrer le cours complet en PDF..."), w,
+              [w, all] { saveBookletWithDialog(*w, all); });
     menu->popup(menuPosition(menuWindow));
 }
 
@@ -331,7 +341,17 @@ void installPrinting(Window& window) {
     picture->setToolTip(QCoreApplication::translate("PagePrint", "Imprimer"));
     picture->setAccessibleName(QCoreApplication::translate("PagePrint", "Imprimer"));
     picture->show();
-    QObject::connect(picture, &Picture::clicked, &window, [&window] { offerPrinting(window); });
+    QObject::connect(picture, &Picture::clicked, &window, [&window] {
+        // As every clickable picture of a window: the keyboard goes to the window's default
+        // button first, so that once the choices or a dialog are left Enter means "Retourner"
+        // again, not a second round of printing.
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        offerPrinting(window);
+    });
 
     auto* print = new QShortcut(QKeySequence::Print, &window);
     QObject::connect(print, &QShortcut::activated, &window, [&window] { offerPrinting(window); });

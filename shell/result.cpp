@@ -28,6 +28,8 @@ void Result::offerOscillograms(std::function<void(Page&)> draw) {
 void Result::showOscillograms() {
     // A copy: the drawing must not depend on this window while the oscillograms are up.
     const std::function<void(Page&)> draw = m_drawOscillograms;
+    // As on the topic windows: once the oscillograms are left, Enter means "Retourner".
+    m_ui.Annuler->setFocus(Qt::OtherFocusReason);
     if (draw)
         Oscillo::showDrawing(draw);
 }
