@@ -256,10 +256,11 @@ void TestOscillo::keyboardOpensAndLeaves() {
         });
     });
     driver.answer(look(seen, Driver::enter()));
-    // Back on the results, the keyboard is on the picture again.
+    // Back on the results, the keyboard is on "Retourner", as after every window a button or a
+    // picture opens: Enter leaves the results rather than opening the oscillograms again.
     bool focusBack = false;
     driver.answer([&focusBack](Window& w) {
-        focusBack = w.focusWidget() == w.findChild<Picture*>(picture);
+        focusBack = w.focusWidget() == w.findChild<QPushButton*>(QStringLiteral("Annuler"));
         w.findChild<QPushButton*>(QStringLiteral("Annuler"))->click();
     });
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));

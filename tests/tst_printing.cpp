@@ -99,6 +99,7 @@ private slots:
     void saveDialogSavesWhatWasTyped();
     void copyPageText();
     void printPictureOffersChoices();
+    void printChoiceByKeyboard();
     void buttonsFlatWithFocusFrame();
     void menuBarFromKeyboard_data();
     void menuBarFromKeyboard();
@@ -380,6 +381,47 @@ void TestPrinting::printPictureOffersChoices() {
     QTRY_VERIFY(printMenu(condo)->isVisible());
     QCOMPARE(printMenu(condo)->pos(), picture->mapToGlobal(QPoint(0, picture->height())));
     printMenu(condo)->close();
+}
+
+void TestPrinting::printChoiceByKeyboard() {
+    // The print picture pressed by keyboard hands the keyboard to "Retourner" first; a choice
+    // taken with Return in its menu opens its dialog once the menu has gone, never from inside
+    // the menu's key handler (saving a booklet destroys the windows closed meanwhile, the menu
+    // among them); the name typed and Return save the topic's booklet.
+    QTemporaryDir folder;
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    activate(condo);
+    auto* picture = condo.findChild<Picture*>(QStringLiteral("ImageImprimer"));
+    picture->setFocus(Qt::TabFocusReason);
+    ToolkitAnswers toolkit;
+    QWidget* focusUnderMenu = nullptr;
+    toolkit.answer([&](QWidget& menu) {
+        focusUnderMenu = condo.focusWidget();
+        for (int n = 0; n < 7; ++n)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    bool menuGone = false;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("sujet.pdf"));
+    toolkit.answer([&](QWidget& dialog) {
+        menuGone = !printMenu(condo);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::keyClick(picture, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && !ToolkitAnswers::top(), 30000);
+    QVERIFY2(toolkit.failures().isEmpty(), qPrintable(toolkit.failures().join(u'\n')));
+    QVERIFY(!toolkit.answersLeft());
+    QCOMPARE(focusUnderMenu, condo.findChild<QPushButton*>(QStringLiteral("Annuler")));
+    QVERIFY(menuGone);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(condo.focusWidget(), condo.findChild<QPushButton*>(QStringLiteral("Annuler")));
 }
 
 void TestPrinting::buttonsFlatWithFocusFrame() {

@@ -62,7 +62,7 @@ class Walker(desktop.Desktop):
         self.app = None
         self.out = os.path.join(self.work, "out")
         os.mkdir(self.out)
-        self.pressed = set()  # (window design, control) pressed at least once
+        self.pressed = {}  # window title: the controls (name, description) pressed on it
 
     def start_program(self):
         address = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")
@@ -233,11 +233,31 @@ class Walker(desktop.Desktop):
             time.sleep(0.05)
         return got
 
-    def press(self, title, design, control, label=None):
+    def press(self, title, design, control, label=None, key="space"):
         """Tab to a control of the window that has the focus, and Space."""
         self.tab_to(title, design, control, label)
-        self.pressed.add((design, control))
-        self.keys("space")
+        self.pressed.setdefault(title, set()).add(self.keyboard_in(title)[:2])
+        self.keys(key)
+
+    def controls(self, title):
+        """The controls Tab reaches on the window, once round from the one that has the
+        keyboard (which has it again at the end)."""
+        first = self.wait_keyboard(title)
+        met = [first]
+        for _ in range(30):
+            self.keys("Tab")
+            got = self.wait_keyboard(title)
+            if got == first:
+                return [m[:2] for m in met if m]
+            met.append(got)
+        raise Failure(f"{self.where()}: Tab never comes back to {first} on {title!r}; "
+                      f"controls met: {met}")
+
+    def all_pressed(self, title, controls):
+        """Every control Tab reaches on the window has been pressed by the walk."""
+        left = [c for c in controls if c not in self.pressed.get(title, set())]
+        if left:
+            raise Failure(f"{self.where()}: the walk pressed none of {left} on {title!r}")
 
     def expect_keyboard(self, title, design, control, label=None, timeout=desktop.TIMEOUT):
         """The window has the X focus and the control has the keyboard in it."""
@@ -398,15 +418,20 @@ def calculator(d, owner, design, valid, wrong, cancel_at, rejected=None, oscillo
     d.back(owner, design)
 
 
-def print_menu_escaped(d, owner, design):
-    """The print picture, by Tab and Space: its choices come, Escape closes them."""
+def print_menu_escaped(d, owner, design, back=True):
+    """The print picture, by Tab and Space: its choices come, Escape closes them; the window's
+    default button has the keyboard again (the converter window's handlers leave it where it
+    is: `back` False)."""
     d.at(f"{design}: the print picture's choices, left with Escape")
     d.press(owner, design, "ImageImprimer", ("Imprimer", ""))
     d.settle(0.4)
     d.expect_focus(owner)
     d.keys("Escape")
     d.settle(0.3)
-    d.back(owner, design)
+    if back:
+        d.back(owner, design)
+    else:
+        d.expect_focus(owner)
 
 
 def save_by_dialog(d, owner, design, choice, dialog_title, name, opener="ctrl+p"):
@@ -450,11 +475,25 @@ def pdf_text(path):
                           text=True).stdout
 
 
-def topic_left(d, title, design):
-    """Enter on a topic window after all its windows: "Retourner", the menu has the focus."""
-    d.at(f"{design}: Enter, back to the menu")
-    d.back(title, design)
-    d.leave(title)
+def topic_open(d, design):
+    """The topic window the menu item opened, its "Retourner" with the keyboard; returns its
+    caption and the controls Tab reaches on it."""
+    t = d.opened(MENU)
+    d.at(f"{design}: the window {t!r} open")
+    d.back(t, design)
+    controls = d.controls(t)
+    d.shot(design)
+    return t, controls
+
+
+def topic_left(d, title, design, controls):
+    """Enter on a topic window after all its windows: "Retourner", the menu has the focus.
+    Every control of the window has been pressed by then."""
+    d.at(f"{design}: the print picture, then Enter, back to the menu")
+    print_menu_escaped(d, title, design)
+    d.press(title, design, "Annuler", key="Return")
+    d.all_pressed(title, controls)
+    d.expect_gone(title)
     d.expect_focus(MENU)
 
 
@@ -466,9 +505,7 @@ def walk_general_page(d):
 
 
 def walk_linear(d):
-    t = d.opened(MENU)
-    d.at("linear: the window open")
-    d.back(t, "linear")
+    t, controls = topic_open(d, "linear")
     d.press(t, "linear", "BPVoir")
     d.at("linear: the regulator shown on the page")
     d.back(t, "linear")
@@ -478,8 +515,7 @@ def walk_linear(d):
     d.press(t, "linear", "BPExemple")
     result_page(d, t, "linear", "example")
     photograph(d, t, "linear")
-    print_menu_escaped(d, t, "linear")
-    topic_left(d, t, "linear")
+    topic_left(d, t, "linear", controls)
 
 
 def fly(d, owner, button):
@@ -487,6 +523,7 @@ def fly(d, owner, button):
     d.press(owner, "decoup", button)
     sub = d.opened(owner)
     d.back(sub, "fly")
+    controls = d.controls(sub)
     d.press(sub, "fly", "ImageOscillo")
     d.at(f"decoup: {button}, the oscillograms on {sub!r}")
     d.expect_focus(sub)
@@ -494,44 +531,39 @@ def fly(d, owner, button):
     d.at(f"decoup: {button}, the choice of components on {sub!r}")
     d.expect_focus(sub)
     d.shot(f"fly-{button}")
+    print_menu_escaped(d, sub, "fly")
     d.at(f"decoup: {button}, Retourner on {sub!r}")
     d.press(sub, "fly", "Annuler")
+    d.all_pressed(sub, controls)
     d.expect_gone(sub)
     d.at(f"decoup: back from {sub!r}")
     d.back(owner, "decoup")
 
 
 def walk_decoup(d):
-    t = d.opened(MENU)
-    d.at("decoup: the window open")
-    d.back(t, "decoup")
+    t, controls = topic_open(d, "decoup")
     for button in ("BPTransfoHF", "BPConvention"):
         d.press(t, "decoup", button)
         result_page(d, t, "decoup", button)
     for button in ("BPForward", "BPFlyComplete", "BPFlyIncomplete"):
         fly(d, t, button)
     photograph(d, t, "decoup")
-    print_menu_escaped(d, t, "decoup")
-    topic_left(d, t, "decoup")
+    topic_left(d, t, "decoup", controls)
 
 
 def walk_transfo(d):
-    t = d.opened(MENU)
-    d.at("transfo: the window open, the principle drawn step by step")
-    d.back(t, "transfo")
+    t, controls = topic_open(d, "transfo")
     for button in ("BPConvention", "BPDetermination", "BPChoix", "BPExemple"):
         d.press(t, "transfo", button)
         result_page(d, t, "transfo", button)
     calculator(d, t, "transfo", valid=["250", "12", None, None], wrong=(0, "2000"), cancel_at=2,
                oscillograms=False)
     photograph(d, t, "transfo")
-    topic_left(d, t, "transfo")
+    topic_left(d, t, "transfo", controls)
 
 
 def walk_transhf(d):
-    t = d.opened(MENU)
-    d.at("transhf: the window open")
-    d.back(t, "transhf")
+    t, controls = topic_open(d, "transhf")
     for button in ("BPConvention", "BPIntérêt"):
         d.press(t, "transhf", button)
         result_page(d, t, "transhf", button)
@@ -539,19 +571,25 @@ def walk_transhf(d):
     d.press(t, "transhf", "BPExemple")
     sub = d.opened(t)
     d.back(sub, "exhf")
+    notes = d.controls(sub)
     d.shot("exhf")
-    d.leave(sub)
+    d.at("transhf: the design notes read by keyboard")
+    d.press(sub, "exhf", "Texte", ("Notes de l'avant-projet", ""), key="Next")
+    d.keys("Next", "ctrl+End", "ctrl+Home")
+    d.expect_focus(sub)
+    print_menu_escaped(d, sub, "exhf")
+    d.press(sub, "exhf", "Annuler", key="Return")
+    d.all_pressed(sub, notes)
+    d.expect_gone(sub)
     d.at("transhf: back from the design notes")
     d.back(t, "transhf")
     photograph(d, t, "transhf")
-    topic_left(d, t, "transhf")
+    topic_left(d, t, "transhf", controls)
 
 
 def walk_redress(with_example):
     def walk(d):
-        t = d.opened(MENU)
-        d.at(f"redress {t!r}: the window open")
-        d.back(t, "redress")
+        t, controls = topic_open(d, "redress")
         d.press(t, "redress", "ImageOscillo")
         d.at(f"redress {t!r}: the oscillograms shown")
         d.back(t, "redress")
@@ -562,14 +600,12 @@ def walk_redress(with_example):
             d.press(t, "redress", "BPExemple")
             result_page(d, t, "redress", "example")
         photograph(d, t, "redress")
-        topic_left(d, t, "redress")
+        topic_left(d, t, "redress", controls)
     return walk
 
 
 def walk_condo(d):
-    t = d.opened(MENU)
-    d.at("condo: the window open")
-    d.back(t, "condo")
+    t, controls = topic_open(d, "condo")
     for button in ("BPNorme", "BPExemple"):
         d.press(t, "condo", button)
         result_page(d, t, "condo", button)
@@ -594,7 +630,7 @@ def walk_condo(d):
     d.back(t, "condo")
     photograph(d, t, "condo")
     printing(d, t, "condo")
-    topic_left(d, t, "condo")
+    topic_left(d, t, "condo", controls)
 
 
 def printing(d, t, design):
@@ -623,9 +659,7 @@ def printing(d, t, design):
 
 
 def walk_filtrelc(d):
-    t = d.opened(MENU)
-    d.at("filtrelc: the window open")
-    d.back(t, "filtrelc")
+    t, controls = topic_open(d, "filtrelc")
     for button in ("BPSignaux", "BPExemple"):
         d.press(t, "filtrelc", button)
         result_page(d, t, "filtrelc", button)
@@ -645,23 +679,22 @@ def walk_filtrelc(d):
         d.wait(lambda: d.focus() == t, "the L-C page again")
         d.back(t, "filtrelc")
     photograph(d, t, "filtrelc")
-    topic_left(d, t, "filtrelc")
+    topic_left(d, t, "filtrelc", controls)
 
 
 def walk_dissip(d):
-    t = d.opened(MENU)
-    d.at("dissip: the window open")
-    d.back(t, "dissip")
+    t, controls = topic_open(d, "dissip")
     for button in ("BPMontage", "BPExemple"):
         d.press(t, "dissip", button)
         result_page(d, t, "dissip", button)
     d.at("dissip: the exercise, page after page")
-    d.press(t, "dissip", "BPExercice")
+    d.tab_to(t, "dissip", "BPExercice")
     left = d.focus_id()
+    d.press(t, "dissip", "BPExercice")
     for n in range(1, 5):
         # The same caption on each page: each page is a new window.
         d.at(f"dissip: page {n} of the exercise")
-        d.wait(lambda: d.focus_id() not in (left, "") and d.focus() != t, f"page {n}")
+        d.wait(lambda: d.focus_id() not in (left, ""), f"page {n}")
         page, left = d.focus(), d.focus_id()
         label = ("Suite", "") if n < 4 else ("Retourner", "Page précédente")
         d.expect_keyboard(page, "result", "Annuler", label)
@@ -673,7 +706,7 @@ def walk_dissip(d):
     calculator(d, t, "dissip", valid=[None] * 6, wrong=(0, "500"), cancel_at=5,
                rejected=["100", "100", None, "0.1", "0", "0"])
     photograph(d, t, "dissip")
-    topic_left(d, t, "dissip")
+    topic_left(d, t, "dissip", controls)
 
 
 def walk_about(design):
