@@ -307,13 +307,21 @@ class Walker(desktop.Desktop):
 # ---------------------------------------------------------------------------------------------
 # The secondary windows and what leaves them.
 
-def result_page(d, owner, owner_design, what, owner_control="Annuler"):
+def result_page(d, owner, owner_design, what, owner_control="Annuler", printed=False):
     """A page on the results window (or the example window): its "Retourner" has the keyboard,
-    Enter leaves it, the window under it has the focus again with its default button."""
+    Enter leaves it, the window under it has the focus again with its default button. With
+    `printed`, the page's print choices are opened first by its print picture and left."""
     d.at(f"{what}: the page")
     page = d.opened(owner)
     d.expect_keyboard(page, "result", "Annuler", ("Retourner", ""))
     d.shot(f"{owner_design}-{what}")
+    if printed:
+        d.press(page, "result", "ImageImprimer", ("Imprimer", ""))
+        d.settle(0.4)
+        d.keys("Escape")
+        d.settle(0.3)
+        d.at(f"{what}: back on the page after its print choices")
+        d.expect_keyboard(page, "result", "Annuler", ("Retourner", ""))
     d.at(f"{what}: Enter on {page!r}")
     d.leave(page)
     d.at(f"{what}: back from {page!r}")
@@ -410,8 +418,22 @@ def calculator(d, owner, design, valid, wrong, cancel_at, rejected=None, oscillo
         d.expect_opened(result, OSCILLO)
         d.expect_keyboard(OSCILLO, "oscillo", "Annuler", ("Retourner", ""))
         d.shot(f"{design}-oscillograms")
+        if design == "condo":
+            d.at(f"{design}: the oscillograms saved as SVG from the keyboard")
+            svg = save_by_dialog(d, OSCILLO, "oscillo", "svg", SAVE_PAGE, "oscillograms.svg")
+            with open(svg, encoding="utf-8") as f:
+                if "<svg" not in f.read():
+                    raise Failure(f"{d.where()}: {svg} is no SVG")
+            d.back(OSCILLO, "oscillo", "Annuler", ("Retourner", ""))
         d.leave(OSCILLO)
         d.at(f"{design}: back on the results after the oscillograms")
+        d.back(result, "result", "Annuler", ("Retourner", ""))
+    if design == "condo":
+        d.at(f"{design}: the results saved as PDF by the print picture")
+        pdf = save_by_dialog(d, result, "result", "pdf", SAVE_PAGE, "results.pdf",
+                             opener="picture")
+        if result.split()[0] not in pdf_text(pdf):
+            raise Failure(f"{d.where()}: the saved results do not read {result.split()[0]!r}")
         d.back(result, "result", "Annuler", ("Retourner", ""))
     d.leave(result)
     d.at(f"{design}: back from the results")
@@ -499,6 +521,21 @@ def topic_left(d, title, design, controls):
 
 # ---------------------------------------------------------------------------------------------
 # What each item of the menus opens, walked through.
+
+def program_printing(d):
+    """Ctrl+P on the menu window: the booklet of the whole program, its print and save dialogs
+    left with Escape; the menu has the focus again."""
+    for choice, title in ((1, PRINT), (2, SAVE_BOOKLET)):
+        d.at(f"Ctrl+P on the menu, choice {choice}, Escape")
+        d.expect_focus(MENU)
+        d.keys("ctrl+p")
+        d.settle(0.4)
+        d.keys(*["Down"] * choice, "Return")
+        dialog = d.expect_opened(MENU, title)
+        d.keys("Escape")
+        d.expect_gone(dialog)
+        d.expect_focus(MENU)
+
 
 def walk_general_page(d):
     result_page(d, MENU, "menu", "page of the menu")
@@ -608,7 +645,7 @@ def walk_condo(d):
     t, controls = topic_open(d, "condo")
     for button in ("BPNorme", "BPExemple"):
         d.press(t, "condo", button)
-        result_page(d, t, "condo", button)
+        result_page(d, t, "condo", button, printed=True)
     calculator(d, t, "condo", valid=["24", "20", None, None], wrong=(1, "30"), cancel_at=3)
     # The values that cannot be right: the fourth answer is the half-wave option.
     d.at("condo: Calcul with values that cannot be right together")
@@ -777,6 +814,8 @@ def walk(args):
         if unknown:
             raise Failure(f"{d.where()}: items of the menus the walk does not know: {unknown}")
         d.shot("menu")
+        d.case = f"{args.wm} keyboard walk: printing from the menu"
+        program_printing(d)
         if args.items:
             items = [(p, k) for p, k in items
                      if any(w in p[-1] for w in args.items) or p[-1].startswith("Quitter")]
