@@ -4,6 +4,8 @@
 //                             (run at once on the virtual clock) to the menu window's first paint
 //   bench_program latency N   every action discovered by walking the program, N times each:
 //                             action to painted, p50 and p99
+//   bench_program cold        walks the program once in a fresh process: the time of each
+//                             action's first run (cold: nothing made or loaded yet for it)
 //   bench_program paint N     every window with its fullest page, repainted N times into an
 //                             image at device pixel ratio 1 and 2
 //   bench_program memory N    peak memory once every window and page has been shown, then N
@@ -159,6 +161,22 @@ int latency(BenchApp& app, int repetitions) {
     return app.exec();
 }
 
+int cold(BenchApp& app) {
+    Explorer explorer(app);
+    explorer.discover([&] {
+        // Every discovered action ran once during the walk; its first run is the cold one.
+        const auto& first = explorer.firstRuns();
+        for (const Discovery& d : explorer.discoveries()) {
+            const auto it = first.constFind(d.label);
+            if (it != first.constEnd())
+                emitRecord({QStringLiteral("cold"), platform(), d.label, num(it.value())});
+        }
+        emitDiscovery(explorer);
+        QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
+    });
+    return app.exec();
+}
+
 int paint(BenchApp& app, int repetitions) {
     Explorer explorer(app);
     explorer.discover([&] {
@@ -296,6 +314,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Volterna"));
     if (mode == QLatin1String("latency"))
         return latency(app, n);
+    if (mode == QLatin1String("cold"))
+        return cold(app);
     if (mode == QLatin1String("paint"))
         return paint(app, n);
     if (mode == QLatin1String("memory"))
