@@ -4,6 +4,8 @@
 //                             (run at once on the virtual clock) to the menu window's first paint
 //   bench_program latency N   every action discovered by walking the program, N times each:
 //                             action to painted, p50 and p99
+//   bench_program splash      the same, ending at the splash's first paint (for profiling what
+//                             comes before it)
 //   bench_program cold        walks the program once in a fresh process: the time of each
 //                             action's first run (cold: nothing made or loaded yet for it)
 //   bench_program paint N     every window with its fullest page, repainted N times into an
@@ -43,7 +45,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString& text) {
         QTextStream(stderr) << text << '\n';
 }
 
-int startup(BenchApp& app) {
+int startup(BenchApp& app, bool splashOnly) {
     Scheduler::instance().useVirtualClock();
     const bool phases = qEnvironmentVariableIsSet("VOLTERNA_BENCH_PHASES");
     auto phase = [phases](const char* what) {
@@ -58,6 +60,10 @@ int startup(BenchApp& app) {
     QObject::connect(&app, &BenchApp::windowPainted, &app, [&](QWidget* w) {
         if (w->objectName() == QLatin1String("Debut") && tickStarted < 0) {
             emitRecord({QStringLiteral("start"), QString::number(app.lastPaintDone() - spawnNs())});
+            if (splashOnly) {
+                QCoreApplication::exit(0);
+                return;
+            }
             QTimer::singleShot(0, &app, [&] {
                 tickStarted = monotonicNs();
                 Scheduler::instance().advance(Scheduler::instance().nextDue());
@@ -307,7 +313,7 @@ int main(int argc, char* argv[]) {
     // The walk knows that an action has settled when the event loop is about to wait with
     // nothing posted: the plain Unix event loop says exactly that (the GLib one says it before
     // handling what is posted).
-    if (mode != QLatin1String("startup"))
+    if (mode != QLatin1String("startup") && mode != QLatin1String("splash"))
         qputenv("QT_NO_GLIB", "1");
     qInstallMessageHandler(quiet);
     BenchApp app(argc, argv);
@@ -320,5 +326,5 @@ int main(int argc, char* argv[]) {
         return paint(app, n);
     if (mode == QLatin1String("memory"))
         return memory(app, n);
-    return startup(app);
+    return startup(app, mode == QLatin1String("splash"));
 }
