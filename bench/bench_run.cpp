@@ -252,6 +252,12 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    QTextStream(stderr) << "paint...\n";
+    const Records paint = run(QStringLiteral("bench_program"), {"paint", repetitions}, "offscreen");
+    collect(paint);
+    QTextStream(stderr) << "memory...\n";
+    const Records memory = run(QStringLiteral("bench_program"), {"memory", cycles}, "offscreen");
+    collect(memory);
     QTextStream(stderr) << "booklet...\n";
     QString bookletNote;
     const std::vector<double> bookletTimes =
