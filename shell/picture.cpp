@@ -13,6 +13,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "shell/prerendered.h"
+
 namespace volterna {
 
 namespace {
@@ -133,12 +135,12 @@ bool drawPrerendered(QPainter& painter, const QString& name, const QRectF& targe
         return false;
     const QSize pixels = (target.size() * scale).toSize();
     if (rendered.isNull() || rendered.size() != pixels) {
-        const QString file = ratio == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
-                                        : QStringLiteral(":/pictures/%1@2x.png").arg(name);
+        const QString file = ratio == 1 ? QStringLiteral(":/pictures/%1.argb").arg(name)
+                                        : QStringLiteral(":/pictures/%1@2x.argb").arg(name);
         if (!QFile::exists(file))
             return false;
-        QImage image(file);
-        if (image.size() != pixels)
+        QImage image = readPrerendered(file, pixels);
+        if (image.isNull())
             return false;
         rendered = QPixmap::fromImage(std::move(image));
     }

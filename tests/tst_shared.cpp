@@ -15,6 +15,7 @@
 #include "shell/exemple.h"
 #include "shell/photo.h"
 #include "shell/picture.h"
+#include "shell/prerendered.h"
 #include "shell/program.h"
 #include "shell/result.h"
 #include "support/driver.h"
@@ -248,8 +249,9 @@ void TestShared::photographPixelsLookLikeTheDrawing() {
         // The pixels made at build time fit the picture inside its border exactly.
         QCOMPARE(picture->size(), size);
         const QString suffix = ratio == 1 ? QString() : QStringLiteral("@2x");
-        QCOMPARE(QImage(":/pictures/" + photograph + suffix + ".png").size(),
-                 (size - QSize(2, 2)) * ratio);
+        QVERIFY(!readPrerendered(":/pictures/" + photograph + suffix + ".argb",
+                                 (size - QSize(2, 2)) * ratio)
+                     .isNull());
     }
     picture->resize(size);
 

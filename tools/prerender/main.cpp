@@ -1,8 +1,12 @@
-// prerender <picture.svg> <out.png> <width> <height> [font files...]: renders a detailed picture
-// (a photograph) to pixels at build time, exactly as the picture control would render it on
-// screen, so that the program copies pixels instead of drawing hundreds of shapes the first
-// time the picture is shown. The fonts are the pinned font files the program loads, so that
-// the text in the picture comes out the same.
+// prerender <picture.svg> <out> <width> <height> [font files...]: renders a detailed picture
+// (a photograph, the splash's drawing) to pixels at build time, exactly as the picture control
+// would render it on screen, so that the program copies pixels instead of drawing hundreds of
+// shapes the first time the picture is shown. The fonts are the pinned font files the program
+// loads, so that the text in the picture comes out the same.
+//
+// <out> ending in ".png" is a PNG (to look at); otherwise it is the pixels as the program reads
+// them (see shell/prerendered.h): no decoding at all, where a PNG takes longer to decode than
+// the picture's frame allows. The resource compiler compresses them.
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,6 +14,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextStream>
+
+#include "shell/prerendered.h"
 
 int main(int argc, char* argv[]) {
     // Rendering into an image needs no display.
@@ -41,7 +47,10 @@ int main(int argc, char* argv[]) {
     QPainter painter(&image);
     renderer.render(&painter, QRectF(0, 0, width, height));
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]))) {
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const bool saved = out.endsWith(QLatin1String(".png")) ? image.save(out)
+                                                           : volterna::writePrerendered(image, out);
+    if (!saved) {
         QTextStream(stderr) << "prerender: could not write " << argv[2] << "\n";
         return 1;
     }
