@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
   libqt6svg6 qt6-qpa-plugins
   fonts-liberation2
   xvfb xauth
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
-  openbox xdotool wmctrl x11-utils
+  openbox xdotool wmctrl x11-utils python3
   at-spi2-core python3-pyatspi dbus dbus-x11
   poppler-utils librsvg2-bin
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools

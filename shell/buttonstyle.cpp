@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 
 namespace volterna {
 
@@ -38,6 +39,17 @@ ButtonStyle::ButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("F
 
 void ButtonStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        (option->state & State_Selected)) {
+        // The bar has the keyboard (F10, Alt): the title that has it is drawn highlighted, as
+        // when its menu is open, so that the student sees where the arrows and Enter act.
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem highlighted = *item;
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+    }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element != CE_PushButtonBevel || !button) {
         QProxyStyle::drawControl(element, option, painter, widget);

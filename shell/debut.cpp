@@ -12,6 +12,8 @@ Debut::Debut(QWidget* parent)
     finishDesign();
     m_timer1 = new Timer(QStringLiteral("Timer1"), 5000, true, m_ui.Frame1);
     connect(m_ui.OK, &QPushButton::clicked, this, &Debut::leaveAuthor);
+    // As the author page its close box means "OK"; the splash (OK hidden) ignores it.
+    setCloseBoxButton(m_ui.OK);
 }
 
 QString Debut::authorText() {

@@ -13,6 +13,7 @@ Exemple::Exemple(const QString& standingCaption, QWidget* parent)
     if (!standingCaption.isEmpty())
         setWindowTitle(standingCaption);
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Exemple::retourner);
+    setCloseBoxButton(m_ui.Annuler);
 }
 
 QString Exemple::designedCaption() {

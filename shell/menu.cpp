@@ -1,11 +1,13 @@
 #include "shell/menu.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QShortcut>
 
 #include "shell/debut.h"
+#include "shell/pageprint.h"
 #include "shell/program.h"
 #include "shell/tarvelon.h"
 #include "shell/twips.h"
@@ -90,6 +92,7 @@ Menu::Menu(QWidget* parent)
     });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/volterna.svg")));
     finishDesign();
+    installProgramPrinting(*this);
 
     // The menu bar stands above the client area.
     const int barHeight = m_bar->sizeHint().height();
@@ -97,6 +100,18 @@ Menu::Menu(QWidget* parent)
     pageView()->move(0, barHeight);
     setFixedSize(clientSize().width(), clientSize().height() + barHeight);
     centre();
+}
+
+void Menu::closeBoxPressed() {
+    // Only when the menu may be used: no topic window open over it, no modal window up.
+    if (!isVisible() || !isEnabled() || QApplication::activeModalWidget())
+        return;
+    if (auto* quitter = m_bar->findChild<QAction*>(QStringLiteral("Quitter")))
+        quitter->trigger();
+}
+
+bool Menu::staysShown() const {
+    return Program::instance().windowInControl() != this;
 }
 
 void Menu::buildMenuBar() {

@@ -15,6 +15,15 @@ public:
 
     QMenuBar* menuBar() const { return m_bar; }
 
+protected:
+    // The menu window is the first window: it has no owner.
+    QWidget* ownerWhenShown() const override { return nullptr; }
+    // Its close box, where a window manager draws one, quits as "Quitter le programme" does.
+    void closeBoxPressed() override;
+    // Minimised by the student, it stays in the task bar, unless a window of the program is open
+    // over it.
+    bool staysShown() const override;
+
 private:
     void buildMenuBar();
 

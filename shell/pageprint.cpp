@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -15,9 +17,14 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QTimer>
 
+#include "shell/booklet.h"
+#include "shell/papersheet.h"
 #include "shell/picture.h"
+#include "shell/svgtext.h"
 #include "shell/window.h"
 #include "surface/pageview.h"
 
@@ -26,6 +33,12 @@ namespace volterna {
 namespace {
 
 const QString printPictureName = QStringLiteral("ImageImprimer");
+
+// The folder last written to through a dialog in this run.
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
 
 Picture* printPicture(QWidget& window) {
     return window.findChild<Picture*>(printPictureName, Qt::FindDirectChildrenOnly);
@@ -55,61 +68,68 @@ QString cannotWrite(const QString& path) {
     return QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(QFileInfo(path).fileName());
 }
 
-QString exportPdf(QWidget& window, const QString& path) {
-    // A PDF is written only into a file that can be created; the writer itself says nothing.
+// Writes `data` to `path` in one piece: the file is replaced only once all is written.
+QString saveBytes(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path);
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(window.windowTitle());
-        writer.setCreator(QStringLiteral("Volterna"));
-        writer.setResolution(300);
-        const bool landscape = window.width() >= window.height();
-        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return cannotWrite(path);
-        renderWindow(window, painter,
-                     QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
-        painter.end();
-    }
-    if (!file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return cannotWrite(path);
     return {};
 }
 
-QString exportSvg(QWidget& window, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path);
+bool isLandscape(const QWidget& window) {
+    return window.width() >= window.height();
+}
+
+QString exportPdf(Window& window, const QString& path, PrintForm form) {
+    const PaperSheet sheet = paperSheetOf(window);
+    return writePdf(path, window.windowTitle().trimmed(), isLandscape(window),
+                    [&](QPdfWriter& writer, QPainter& painter) {
+                        if (form == PrintForm::Paper)
+                            paintSheets({sheet}, writer, painter);
+                        else
+                            renderWindow(window, painter,
+                                         QRectF(0, 0, writer.width(), writer.height()));
+                        return std::vector<OutlineItem>{};
+                    });
+}
+
+QString exportSvg(Window& window, const QString& path, PrintForm form) {
+    const PaperSheet sheet = paperSheetOf(window);
+    const QSize size = form == PrintForm::Paper ? paperSize(sheet).toSize() : window.size();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(window.size());
-        svg.setViewBox(QRect(QPoint(0, 0), window.size()));
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(window.windowTitle());
         svg.setDescription(QStringLiteral("Volterna"));
         QPainter painter;
         if (!painter.begin(&svg))
             return cannotWrite(path);
-        renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
+        if (form == PrintForm::Paper)
+            paintWholeSheet(sheet, painter);
+        else
+            renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
         painter.end();
     }
-    if (!file.commit())
-        return cannotWrite(path);
-    return {};
+    return saveBytes(path, placeSvgGlyphs(buffer.data()));
 }
 
-QString exportPng(QWidget& window, const QString& path) {
+QString exportPng(Window& window, const QString& path, PrintForm form) {
+    const PaperSheet sheet = paperSheetOf(window);
+    const QSize size = form == PrintForm::Paper ? paperSize(sheet).toSize() : window.size();
     // Twice the window's size, so the image stays sharp when printed or projected.
-    QImage image(window.size() * 2, QImage::Format_RGB32);
+    QImage image(size * 2, QImage::Format_RGB32);
     image.setDevicePixelRatio(2);
-    image.fill(QColor(192, 192, 192));
+    image.fill(form == PrintForm::Paper ? QColor(Qt::white) : QColor(192, 192, 192));
     {
         QPainter painter(&image);
-        renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
+        if (form == PrintForm::Paper)
+            paintWholeSheet(sheet, painter);
+        else
+            renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
@@ -122,45 +142,169 @@ void showProblem(QWidget& window, const QString& message) {
         QMessageBox::warning(&window, QStringLiteral("Imprimer"), message);
 }
 
-void printWithDialog(QWidget& window) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(window.windowTitle());
-    QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
-    if (dialog.exec() == QDialog::Accepted)
-        showProblem(window, printWindow(window, printer));
+// A window manager may hand the focus to another window when a dialog closes: the window the
+// dialog was opened from takes it back.
+void giveBackFocus(QWidget& parent) {
+    QWidget* window = parent.window();
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
-void saveWithDialog(QWidget& window, const QString& filter, const QString& suffix) {
-    QFileDialog dialog(&window, QStringLiteral("Enregistrer l'image de la fenêtre"));
+// Shows a dialog modal with the keyboard in it: some window managers leave the focus on the
+// window it was opened from.
+int execActive(QDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
+    return dialog.exec();
+}
+
+// Shows the print dialog for a document; `print` prints it on the printer chosen.
+void printWithDialog(QWidget& parent, const QString& caption,
+                     const std::function<QString(QPrinter&)>& print) {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, caption);
+    QPrintDialog dialog(&printer, &parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    const int answer = execActive(dialog);
+    giveBackFocus(parent);
+    if (answer != QDialog::Accepted)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        rememberFolder(printer.outputFileName());
+    showProblem(parent, print(printer));
+}
+
+// Asks where to save a document titled `caption`; empty when the teacher cancelled.
+QString askSavePath(QWidget& parent, const QString& title, const QString& caption,
+                    const QString& filter, const QString& suffix) {
+    QFileDialog dialog(&parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(window.windowTitle().trimmed() + QLatin1Char('.') + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString proposed = proposedPath(caption, suffix);
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    const int answer = execActive(dialog);
+    giveBackFocus(parent);
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberFolder(path);
+    return path;
+}
+
+struct SaveFormat {
+    const char* label;
+    const char* filter;
+    const char* suffix;
+};
+const SaveFormat saveFormats[] = {
+    {"Enregistrer en PDF...", "Document PDF (*.pdf)", "pdf"},
+    {"Enregistrer en SVG...", "Image SVG (*.svg)", "svg"},
+    {"Enregistrer en PNG...", "Image PNG (*.png)", "png"},
+};
+
+void saveWithDialog(Window& window, const SaveFormat& format, PrintForm form) {
+    const QString path = askSavePath(
+        window,
+        form == PrintForm::Paper ? QStringLiteral("Enregistrer la page")
+                                 : QStringLiteral("Enregistrer l'image de la fenêtre"),
+        window.windowTitle(), QString::fromUtf8(format.filter), QString::fromUtf8(format.suffix));
+    if (!path.isEmpty())
+        showProblem(window, exportWindow(window, path, form));
+}
+
+// Makes the booklet of `topic`; the program's windows stay as they are meanwhile.
+void printBookletWithDialog(QWidget& parent, const QString& topic) {
+    const QString title = bookletTitle(topic);
+    printWithDialog(parent, title, [&topic](QPrinter& printer) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString problem = printBooklet(makeBooklet(topic), printer);
+        QApplication::restoreOverrideCursor();
+        return problem;
+    });
+}
+
+void saveBookletWithDialog(QWidget& parent, const QString& topic) {
+    const QString path =
+        askSavePath(parent, QStringLiteral("Enregistrer le livret"), bookletTitle(topic),
+                    QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
         return;
-    showProblem(window, exportWindow(window, dialog.selectedFiles().constFirst()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString problem = saveBookletPdf(makeBooklet(topic), path);
+    QApplication::restoreOverrideCursor();
+    showProblem(parent, problem);
+}
+
+QPoint menuPosition(Window& window) {
+    Picture* picture = printPicture(window);
+    return picture && picture->isVisible()
+               ? picture->mapToGlobal(QPoint(0, picture->height()))
+               : window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2));
+}
+
+QMenu* newPrintMenu(Window& window) {
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(QStringLiteral("MenuImprimer"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
 }
 
 // The choices of the print picture, as a small menu under it.
 void offerPrinting(Window& window) {
-    auto* menu = new QMenu(&window);
-    menu->setObjectName(QStringLiteral("MenuImprimer"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* w = &window;
-    menu->addAction(QStringLiteral("Imprimer..."), w, [w] { printWithDialog(*w); });
-    menu->addAction(QStringLiteral("Enregistrer en PDF..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Document PDF (*.pdf)"), "pdf"); });
-    menu->addAction(QStringLiteral("Enregistrer en SVG..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Image SVG (*.svg)"), "svg"); });
-    menu->addAction(QStringLiteral("Enregistrer en PNG..."), w,
-                    [w] { saveWithDialog(*w, QStringLiteral("Image PNG (*.png)"), "png"); });
-    Picture* picture = printPicture(window);
-    const QPoint at = picture && picture->isVisible()
-                          ? picture->mapToGlobal(QPoint(0, picture->height()))
-                          : window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2));
-    menu->popup(at);
+    QMenu* menu = newPrintMenu(window);
+    Window* w = &window;
+    const QString caption = window.windowTitle();
+    menu->addAction(QStringLiteral("Imprimer..."), w, [w, caption] {
+        printWithDialog(*w, caption, [w](QPrinter& p) { return printWindow(*w, p); });
+    });
+    for (const SaveFormat& format : saveFormats)
+        menu->addAction(QString::fromUtf8(format.label), w,
+                        [w, &format] { saveWithDialog(*w, format, PrintForm::Paper); });
+    QMenu* looks = menu->addMenu(QStringLiteral("La fenêtre telle qu'elle apparaît"));
+    looks->setObjectName(QStringLiteral("MenuFenetre"));
+    looks->addAction(QStringLiteral("Imprimer..."), w, [w, caption] {
+        printWithDialog(*w, caption,
+                        [w](QPrinter& p) { return printWindow(*w, p, PrintForm::Window); });
+    });
+    for (const SaveFormat& format : saveFormats)
+        looks->addAction(QString::fromUtf8(format.label), w,
+                         [w, &format] { saveWithDialog(*w, format, PrintForm::Window); });
+    const QString topic = topicOfWindow(window.id());
+    if (!topic.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Imprimer le sujet..."), w,
+                        [w, topic] { printBookletWithDialog(*w, topic); });
+        menu->addAction(QStringLiteral("Enregistrer le sujet en PDF..."), w,
+                        [w, topic] { saveBookletWithDialog(*w, topic); });
+    }
+    menu->popup(menuPosition(window));
+}
+
+void offerProgramPrinting(Window& menuWindow) {
+    QMenu* menu = newPrintMenu(menuWindow);
+    Window* w = &menuWindow;
+    const QString all = QStringLiteral("all");
+    menu->addAction(QStringLiteral("Imprimer le cours complet..."), w,
+                    [w, all] { printBookletWithDialog(*w, all); });
+    menu->addAction(QStringLiteral("Enregistrer le cours complet en PDF..."), w,
+                    [w, all] { saveBookletWithDialog(*w, all); });
+    menu->popup(menuPosition(menuWindow));
+}
+
+QString sheetToPrinter(const std::vector<PaperSheet>& sheets, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("L'impression n'a pas pu commencer.");
+    paintSheets(sheets, printer, painter);
+    painter.end();
+    return {};
 }
 
 }  // namespace
@@ -177,8 +321,17 @@ void installPrinting(Window& window) {
     auto* print = new QShortcut(QKeySequence::Print, &window);
     QObject::connect(print, &QShortcut::activated, &window, [&window] { offerPrinting(window); });
     auto* copy = new QShortcut(QKeySequence::Copy, &window);
-    QObject::connect(copy, &QShortcut::activated, &window,
-                     [&window] { QApplication::clipboard()->setText(pageTextOf(window)); });
+    QObject::connect(copy, &QShortcut::activated, &window, [&window] {
+        // A window without any text leaves what the clipboard holds as it is.
+        const QString text = windowTextOf(window);
+        if (!text.trimmed().isEmpty())
+            QApplication::clipboard()->setText(text);
+    });
+}
+
+void installProgramPrinting(Window& menu) {
+    auto* print = new QShortcut(QKeySequence::Print, &menu);
+    QObject::connect(print, &QShortcut::activated, &menu, [&menu] { offerProgramPrinting(menu); });
 }
 
 void renderWindow(QWidget& window, QPainter& painter, const QRectF& target) {
@@ -193,32 +346,102 @@ void renderWindow(QWidget& window, QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
-QString exportWindow(QWidget& window, const QString& path) {
+QString exportWindow(Window& window, const QString& path, PrintForm form) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"pdf")
-        return exportPdf(window, path);
+        return exportPdf(window, path, form);
     if (suffix == u"svg")
-        return exportSvg(window, path);
+        return exportSvg(window, path, form);
     if (suffix == u"png")
-        return exportPng(window, path);
+        return exportPng(window, path, form);
     return QStringLiteral("Le format du fichier « %1 » n'est pas connu : choisir PDF, SVG ou PNG.")
         .arg(QFileInfo(path).fileName());
 }
 
-QString printWindow(QWidget& window, QPrinter& printer) {
-    printer.setPageOrientation(window.width() >= window.height() ? QPageLayout::Landscape
-                                                                 : QPageLayout::Portrait);
+QString printWindow(Window& window, QPrinter& printer, PrintForm form) {
+    printer.setPageOrientation(isLandscape(window) ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    if (form == PrintForm::Paper)
+        return sheetToPrinter({paperSheetOf(window)}, printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("L'impression n'a pas pu commencer.");
     // The painter's origin is the top left corner of the printable area.
-    renderWindow(window, painter, QRectF(0, 0, printer.width(), printer.height()));
+    const QSizeF size = window.size();
+    const double scale = std::min(printer.width() / size.width(), printer.height() / size.height());
+    painter.translate((printer.width() - size.width() * scale) / 2,
+                      (printer.height() - size.height() * scale) / 2);
+    painter.scale(scale, scale);
+    // Drawn part by part with the printer's painter: a widget rendered onto a printer is turned
+    // into one large raster image by the toolkit.
+    paintWindowLook(window, painter);
     painter.end();
     return {};
 }
 
+QString writePdf(const QString& path, const QString& title, bool landscape,
+                 const PdfPainting& paint) {
+    // The document is made in memory, its outline added, and the file written in one piece.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::vector<OutlineItem> outline;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Volterna"));
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return cannotWrite(path);
+        outline = paint(writer, painter);
+        painter.end();
+    }
+    QByteArray pdf = buffer.data();
+    if (!outline.empty())
+        pdf += pdfOutlineUpdate(pdf, outline);
+    return saveBytes(path, pdf);
+}
+
 QString pageTextOf(Window& window) {
     return window.pageView() ? window.pageView()->accessibleText() : QString();
+}
+
+QString windowTextOf(Window& window) {
+    return paperSheetOf(window).text();
+}
+
+QString defaultFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberFolder(const QString& filePath) {
+    lastFolder() = QFileInfo(filePath).absolutePath();
+}
+
+QString proposedPath(const QString& caption, const QString& suffix) {
+    QString name = caption.simplified();
+    // A caption may hold characters that would make a folder or an unusable name.
+    for (QChar c : {u'/', u'\\', u':', u'*', u'?', u'<', u'>', u'|'})
+        name.replace(c, u'-');
+    if (name.isEmpty() || name == u"." || name == u"..")
+        name = QStringLiteral("Volterna");
+    return QDir(defaultFolder()).filePath(name + u'.' + suffix);
+}
+
+void preparePrinter(QPrinter& printer, const QString& caption) {
+    printer.setDocName(caption.trimmed());
+    printer.setCreator(QStringLiteral("Volterna"));
+    // The dialog's "print to file" proposes this file; the printer chosen stays the default one.
+    printer.setOutputFileName(proposedPath(caption, QStringLiteral("pdf")));
+    printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
 }  // namespace volterna

@@ -9,11 +9,14 @@ Photo::Photo(QWidget* parent)
     : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
     m_ui.setupUi(this);
     finishDesign();
-    // No working default button: Enter does nothing here, the student leaves with "Retourner".
+    // No working default button: Enter does nothing here. "Retourner" still takes the keyboard
+    // (it is the window's only control, Tab reaches it) and Space presses it, so that the
+    // window can be left without a mouse.
     m_ui.BPRetour->setAutoDefault(false);
     m_ui.BPRetour->setDefault(false);
-    m_ui.BPRetour->setFocusPolicy(Qt::NoFocus);
+    m_ui.BPRetour->setFocusPolicy(Qt::TabFocus);
     connect(m_ui.BPRetour, &QPushButton::clicked, this, &Photo::retourner);
+    setCloseBoxButton(m_ui.BPRetour);
 }
 
 void Photo::showPhotograph(const QString& caption, const QString& photograph) {

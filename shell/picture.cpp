@@ -59,13 +59,21 @@ void withoutSvgReports(QLoggingCategory* category) {
         passOnSvgFilter(category);
 }
 
-std::unique_ptr<QSvgRenderer> loadRenderer(const QString& path) {
+// The pictures are drawn on the window grey (192, 192, 192); on paper that grey is the paper's
+// white, so a printed picture does not lay a grey block of toner.
+const QString paperPrefix = QStringLiteral("paper:");
+
+std::unique_ptr<QSvgRenderer> loadRenderer(const QString& key) {
+    const bool paper = key.startsWith(paperPrefix);
+    const QString path = paper ? key.mid(paperPrefix.size()) : key;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("Picture %s is missing: its area stays empty", qPrintable(path));
         return nullptr;
     }
-    const QByteArray svg = file.readAll();
+    QByteArray svg = file.readAll();
+    if (paper)
+        svg.replace("#c0c0c0", "#ffffff").replace("#C0C0C0", "#ffffff");
     passOnSvgFilter = QLoggingCategory::installFilter(withoutSvgReports);
     auto renderer = std::make_unique<QSvgRenderer>(svg);
     QLoggingCategory::installFilter(passOnSvgFilter);
@@ -239,6 +247,23 @@ void Picture::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+}
+
+void Picture::paintVector(QPainter& painter, const QString& resourcePath, const QRectF& target,
+                          bool border, bool paper) {
+    QRectF inside = target;
+    if (border) {
+        painter.save();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.restore();
+        inside.adjust(1, 1, -1, -1);
+    }
+    if (resourcePath.isEmpty())
+        return;
+    if (QSvgRenderer* renderer = rendererFor(paper ? paperPrefix + resourcePath : resourcePath))
+        renderer->render(&painter, inside);
 }
 
 void Picture::hideEvent(QHideEvent* event) {

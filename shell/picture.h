@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+class QRectF;
 class QSvgRenderer;
 
 namespace volterna {
@@ -34,6 +36,12 @@ public:
     bool isClickable() const { return m_clickable; }
     // Clicks the picture as the mouse does; a hidden or disabled picture does nothing.
     void click();
+
+    // Draws a picture of the resources (and its border) into `target` with the painter's own
+    // engine, always as vectors: what printing and export put on paper. On paper, the window
+    // grey of the picture is white.
+    static void paintVector(QPainter& painter, const QString& resourcePath, const QRectF& target,
+                            bool border, bool paper = true);
 
 signals:
     void clicked();

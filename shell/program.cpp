@@ -3,13 +3,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QEvent>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
+#include "shell/activation.h"
 #include "shell/buttonstyle.h"
 #include "shell/debut.h"
 #include "shell/exemple.h"
 #include "shell/menu.h"
 #include "shell/msge.h"
+#include "shell/oscillo.h"
 #include "shell/photo.h"
 #include "shell/picture.h"
 #include "shell/result.h"
@@ -85,17 +91,34 @@ void applyLook() {
 
 }  // namespace
 
-Program::Program() {
-    Q_ASSERT(!current);
+Program::Program() : m_outer(current) {
     current = this;
-    applyLook();
-    QApplication::setQuitOnLastWindowClosed(false);
+    if (!m_outer) {
+        applyLook();
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Every window that goes (the program's, the toolkit's dialogs and popups) gives control
+        // back to the window under it. A program nested for a booklet shows no window and leaves
+        // that to the student's.
+        qApp->installEventFilter(this);
+        // The X focus landing on a window that cannot take input (a disabled one, or one under a
+        // modal window) goes on to the window that has control.
+        watchDesktopFocus([](unsigned long nativeId) {
+            if (current)
+                current->focusedOnDesktop(nativeId);
+        });
+    }
 }
 
 Program::~Program() {
+    if (qApp)
+        qApp->removeEventFilter(this);
     for (auto& window : m_windows)
         delete window.data();
-    current = nullptr;
+    current = m_outer;
+}
+
+void Program::recordModalWindows(std::function<void(Window&)> record) {
+    m_record = std::move(record);
 }
 
 Program& Program::instance() {
@@ -138,14 +161,18 @@ Window* Program::create(WindowId id) {
     case WindowId::Transfo: return new Transfo;
     case WindowId::TransHF: return new TransHF;
     case WindowId::ExHF: return new ExHF;
+    case WindowId::Oscillo: return new Oscillo;
     }
     return nullptr;
 }
 
 Window& Program::window(WindowId id) {
     QPointer<Window>& slot = m_windows[size_t(id)];
-    if (!slot)
+    if (!slot) {
         slot = create(id);
+        if (m_record)
+            slot->setAttribute(Qt::WA_DontShowOnScreen);
+    }
     return *slot;
 }
 
@@ -155,6 +182,14 @@ bool Program::isLoaded(WindowId id) const {
 
 void Program::showModal(WindowId id) {
     QPointer<Window> w = &window(id);
+    if (m_record) {
+        recordAndLeave(*w);
+        if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
+            m_windows[size_t(id)].clear();
+            delete w.data();
+        }
+        return;
+    }
     // The toolkit blocks the mouse and keyboard of the windows under a modal window, but a press
     // from assistive technologies or a synthetic click still reaches their controls and would
     // run a handler inside the one that is waiting here. Their controls stay silent until the
@@ -166,6 +201,17 @@ void Program::showModal(WindowId id) {
         m_windows[size_t(id)].clear();
         delete w.data();
     }
+}
+
+void Program::recordAndLeave(Window& w) {
+    w.show();
+    m_record(w);
+    for (QPushButton* button : w.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&w)) {
+            button->click();
+            break;
+        }
+    w.hide();
 }
 
 void Program::close(WindowId id) {
@@ -192,6 +238,68 @@ void Program::enable(WindowId id, bool enabled) {
     // The window given back takes the keyboard again, as the one just left disappears.
     if (enabled && w.isVisible())
         w.activateWindow();
+}
+
+QWidget* Program::windowInControl(const QWidget* except) const {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != except)
+        return modal->window();
+    Window* menu = nullptr;
+    for (const QPointer<Window>& w : m_windows) {
+        if (!w || w == except || !w->isVisible())
+            continue;
+        if (w->id() == WindowId::Menu)
+            menu = w;
+        else if (w->isEnabled())
+            return w;
+    }
+    return menu;
+}
+
+void Program::giveControlBack() {
+    if (m_controlPending)
+        return;
+    m_controlPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_controlPending = false;
+        activateWindowInControl();
+        // Some window managers hand the focus on by themselves a little later (to a window of
+        // their own when the window under the one that went cannot take it): ask again then.
+        const int check = ++m_controlChecks;
+        for (int ms : {200, 600})
+            QTimer::singleShot(ms, this, [this, check] {
+                if (check == m_controlChecks)
+                    activateWindowInControl();
+            });
+    });
+}
+
+void Program::activateWindowInControl() {
+    // A popup (a menu of the bar, the print choices) keeps the keyboard until it goes.
+    if (m_quit || QApplication::activePopupWidget())
+        return;
+    QWidget* target = windowInControl();
+    if (!target || !target->isVisible() || (target->windowState() & Qt::WindowMinimized))
+        return;
+    // Raised too, for a desktop without a window manager; activation gives the window's focus
+    // widget the keyboard again.
+    activateOnDesktop(target);
+}
+
+void Program::focusedOnDesktop(unsigned long nativeId) {
+    const QWidget* control = windowInControl();
+    for (const QPointer<Window>& w : m_windows)
+        if (w && w != control && w->isVisible() && w->windowHandle() &&
+            w->windowHandle()->winId() == WId(nativeId)) {
+            giveControlBack();
+            return;
+        }
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        giveControlBack();
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::quit() {

@@ -1,11 +1,12 @@
 #pragma once
-// The program: the registry of the eighteen windows (loaded on first use, closed when left),
+// The program: the registry of the nineteen windows (loaded on first use, closed when left),
 // the start-up sequence, quitting, and the few variables the whole program shares.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shell/windowid.h"
 
@@ -20,8 +21,15 @@ public:
     Program();
     ~Program() override;
 
-    // The running program (there is one at a time).
+    // The running program. A second program made while one runs stands in for it until it is
+    // destroyed (the booklet takes its own windows through their pages that way, leaving the
+    // student's windows as they are).
     static Program& instance();
+
+    // Booklet use: the windows of this program are never put on the screen, and a window that
+    // would be shown modal and waited for is handed to `record`, then left by its default button
+    // at once, as a student reading it and going on would.
+    void recordModalWindows(std::function<void(Window&)> record);
 
     // Loads and shows the splash window; its timer brings up the menu 5000 ms later.
     void start();
@@ -48,6 +56,15 @@ public:
     // sub-window is left) becomes the active window.
     void enable(WindowId id, bool enabled = true);
 
+    // The window that has control: the modal window on top (the program's or the toolkit's),
+    // else the open topic window, sub-window or About window, else the menu; `except` is left
+    // out (a window about to be shown). Null before any window is shown.
+    QWidget* windowInControl(const QWidget* except = nullptr) const;
+    // Soon (once the current event is over): activates the window that has control, with its
+    // focus where it was left. Called whenever a window goes, and when a window that cannot take
+    // input is activated by the window manager.
+    void giveControlBack();
+
     // Closes the windows in the quitting order and ends the program.
     void quit();
     bool hasQuit() const { return m_quit; }
@@ -64,13 +81,23 @@ signals:
     // The program has quit: the application may end.
     void finished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void splashTick();
+    void activateWindowInControl();
+    void focusedOnDesktop(unsigned long nativeId);
     Window* create(WindowId id);
+    void recordAndLeave(Window& w);
 
     std::array<QPointer<Window>, windowCount> m_windows;
     Timer* m_splashTimer = nullptr;
     bool m_quit = false;
+    Program* m_outer = nullptr;
+    std::function<void(Window&)> m_record;
+    bool m_controlPending = false;
+    int m_controlChecks = 0;
 };
 
 }  // namespace volterna

@@ -1,5 +1,7 @@
 #include "shell/result.h"
 
+#include "shell/oscillo.h"
+
 namespace volterna {
 
 Result::Result(QWidget* parent)
@@ -9,12 +11,27 @@ Result::Result(QWidget* parent)
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Result::retourner);
+    connect(m_ui.ImageOscillo, &Picture::clicked, this, &Result::showOscillograms);
+    setCloseBoxButton(m_ui.Annuler);
+}
+
+void Result::offerOscillograms(std::function<void(Page&)> draw) {
+    m_drawOscillograms = std::move(draw);
+    m_ui.ImageOscillo->setVisible(bool(m_drawOscillograms));
+}
+
+void Result::showOscillograms() {
+    // A copy: the drawing must not depend on this window while the oscillograms are up.
+    const std::function<void(Page&)> draw = m_drawOscillograms;
+    if (draw)
+        Oscillo::showDrawing(draw);
 }
 
 void Result::retourner() {
     closeWindow();
     m_ui.ImageConvention->setVisible(false);
     m_ui.ImageFondamental->setVisible(false);
+    offerOscillograms({});
 }
 
 }  // namespace volterna

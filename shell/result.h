@@ -4,6 +4,8 @@
 // picture stands just above "Retourner": the pages print down to the bottom row and across to
 // the right edge, and that corner is the one place none of them prints on.
 
+#include <functional>
+
 #include "shell/window.h"
 #include "ui_result.h"
 
@@ -17,10 +19,16 @@ public:
 
     Ui::Result& ui() { return m_ui; }
 
+    // Shows the picture "Vos oscillogrammes" under the results of a calculation: clicking it
+    // opens the oscillograms window, drawn by `draw` from the values of that calculation.
+    void offerOscillograms(std::function<void(Page&)> draw);
+
 private:
     void retourner();
+    void showOscillograms();
 
     Ui::Result m_ui;
+    std::function<void(Page&)> m_drawOscillograms;
 };
 
 }  // namespace volterna

@@ -11,6 +11,7 @@ Tarvelon::Tarvelon(QWidget* parent)
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.OK, &QPushButton::clicked, this, &Tarvelon::leave);
+    setCloseBoxButton(m_ui.OK);
 }
 
 QString Tarvelon::publisherText() {

@@ -16,6 +16,7 @@ void TopicWindow::finishTopicDesign() {
     m_annuler = findChild<QPushButton*>(QStringLiteral("Annuler"));
     Q_ASSERT(m_annuler);
     connect(m_annuler, &QPushButton::clicked, this, &TopicWindow::retourner);
+    setCloseBoxButton(m_annuler);
     if (auto* industrie = findChild<QPushButton*>(QStringLiteral("BPIndustrie")))
         connect(industrie, &QPushButton::clicked, this, &TopicWindow::showPhoto);
 }
@@ -39,6 +40,13 @@ void TopicWindow::openSubWindow(WindowId child) {
     Window& sub = Program::instance().window(child);
     sub.show();
     sub.activateWindow();
+}
+
+QWidget* TopicWindow::ownerWhenShown() const {
+    Program& program = Program::instance();
+    if (program.isLoaded(m_returnTo) && program.window(m_returnTo).isVisible())
+        return &program.window(m_returnTo);
+    return Window::ownerWhenShown();
 }
 
 void TopicWindow::changeEvent(QEvent* event) {

@@ -40,6 +40,8 @@ protected:
     virtual void resetOnReturn() {}
 
     void changeEvent(QEvent* event) override;
+    // Owned by the window "Retourner" gives control back to: the menu, or the parent window.
+    QWidget* ownerWhenShown() const override;
 
     // Prepares nothing more and opens the window by the navigation rule.
     void openFromMenu();

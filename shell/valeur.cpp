@@ -16,6 +16,7 @@ Valeur::Valeur(QWidget* parent)
     m_ui.Texte->setFont(font);
     connect(m_ui.OK, &QPushButton::clicked, this, &Valeur::ok);
     connect(m_ui.Annuler, &QPushButton::clicked, this, &Valeur::cancel);
+    setCloseBoxButton(m_ui.Annuler);
     m_ui.TexteValeur->setFocus();
 }
 

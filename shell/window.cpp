@@ -1,6 +1,7 @@
 #include "shell/window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "shell/accessibility.h"
 #include "shell/pageprint.h"
@@ -177,9 +180,62 @@ void Window::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void Window::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        m_owner = ownerWhenShown();
+        if (!windowHandle())
+            create();
+        QWindow* ownerWindow = m_owner ? m_owner->windowHandle() : nullptr;
+        if (windowHandle() && ownerWindow != windowHandle())
+            windowHandle()->setTransientParent(ownerWindow);
+    }
+    QDialog::setVisible(visible);
+}
+
+QWidget* Window::ownerWhenShown() const {
+    return Program::instance().windowInControl(this);
+}
+
+void Window::closeBoxPressed() {
+    // Only while the window itself has control: a disabled window (under a sub-window) or a
+    // window under a modal one does not act.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (m_closeBoxButton && isVisible() && m_closeBoxButton->isVisible() &&
+        m_closeBoxButton->isEnabled() && (!modal || modal == this))
+        m_closeBoxButton->click();
+}
+
 void Window::closeEvent(QCloseEvent* event) {
-    // The windows have no close box: only their own buttons leave them.
+    // The windows have no close box; where a window manager still draws one, it stands for the
+    // window's own way out ("Retourner", "Annuler", "OK"), run once the close request is over.
+    // The program itself never closes a window this way (it hides or destroys it), so every
+    // close request is the student's.
     event->ignore();
+    QTimer::singleShot(0, this, &Window::closeBoxPressed);
+}
+
+void Window::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // A window manager that still minimises a window would leave the student facing a
+        // disabled window with no way back: the window comes back at once.
+        if ((windowState() & Qt::WindowMinimized) && staysShown())
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && (windowState() & Qt::WindowMinimized)) {
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+                    Program::instance().giveControlBack();
+                }
+            });
+        break;
+    case QEvent::ActivationChange:
+        // A window that cannot take input (the menu under a topic window, a topic window under
+        // its sub-window) hands the keyboard on to the window that has control.
+        if (isActiveWindow() && !isEnabled())
+            Program::instance().giveControlBack();
+        break;
+    default: break;
+    }
 }
 
 void Window::reject() {

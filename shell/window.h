@@ -3,7 +3,9 @@
 // close, minimise or maximise box, a tool-window border for all but the menu window, centred on
 // the screen when it is loaded, Escape bound to nothing, and the window's page surface.
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 
 #include "shell/windowid.h"
 
@@ -49,7 +51,21 @@ public:
     void closeWindow();
     bool closeRequested() const { return m_closeRequested; }
 
+    // Shown, the window is transient for its owner (the window that opened it), so that window
+    // managers keep it above that window and give the focus back to it when it goes.
+    void setVisible(bool visible) override;
+    QWidget* owner() const { return m_owner; }
+
 protected:
+    // The window that opens this one: by default the window that has control when it is shown.
+    virtual QWidget* ownerWhenShown() const;
+    // The button a window manager's close box stands for, where one still draws it (nothing
+    // when the window has no way out of its own, as the splash and the error message).
+    void setCloseBoxButton(QAbstractButton* button) { m_closeBoxButton = button; }
+    virtual void closeBoxPressed();
+    // Whether the window comes back at once when a window manager minimises it.
+    virtual bool staysShown() const { return true; }
+
     // Completes the designed state once the controls exist: fixed size, caption, button look.
     void finishDesign();
 
@@ -57,6 +73,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override;
 
 private:
@@ -65,6 +82,8 @@ private:
     PageView* m_pageView = nullptr;
     bool m_closeRequested = false;
     bool m_placed = false;
+    QPointer<QWidget> m_owner;
+    QPointer<QAbstractButton> m_closeBoxButton;
 };
 
 }  // namespace volterna

@@ -4,9 +4,9 @@ namespace volterna {
 
 QString windowName(WindowId id) {
     static const char* const names[windowCount] = {
-        "Debut", "Menu",     "Valeur", "Msge",    "Result",  "Exemple",
-        "Photo", "Tarvelon", "Linear", "Decoup",  "Fly",     "Redress",
-        "Condo", "FiltreLC", "Dissip", "Transfo", "TransHF", "ExHF",
+        "Debut",    "Menu",    "Valeur",  "Msge", "Result",  "Exemple", "Photo",
+        "Tarvelon", "Linear",  "Decoup",  "Fly",  "Redress", "Condo",   "FiltreLC",
+        "Dissip",   "Transfo", "TransHF", "ExHF", "Oscillo",
     };
     return QString::fromLatin1(names[int(id)]);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The eighteen windows of the program and the orders in which the shell loads and closes them.
+// The nineteen windows of the program and the orders in which the shell loads and closes them.
 
 #include <QString>
 #include <array>
@@ -25,8 +25,9 @@ enum class WindowId {
     Transfo,
     TransHF,
     ExHF,
+    Oscillo,
 };
-inline constexpr int windowCount = 18;
+inline constexpr int windowCount = 19;
 
 // The windows loaded by the splash tick, in their load order.
 inline constexpr std::array<WindowId, 12> startupLoadOrder = {

@@ -38,7 +38,11 @@ QPen strokePen(const PageOp& op) {
     if (op.width > 1) {
         // Thick segments that meet end to end read as one stroke with round ends.
         pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(op.kind == PageOp::Kind::Line ? Qt::RoundJoin : Qt::MiterJoin);
+        // A sampled curve turns by small angles at its many vertices: bevelled joins look the
+        // same there as round ones, and are several times quicker to stroke.
+        pen.setJoinStyle(op.kind == PageOp::Kind::Line       ? Qt::RoundJoin
+                         : op.kind == PageOp::Kind::Polyline ? Qt::BevelJoin
+                                                             : Qt::MiterJoin);
         return pen;
     }
     pen.setCapStyle(Qt::FlatCap);
@@ -123,6 +127,27 @@ void paintArc(QPainter& painter, const PageOp& op) {
         painter.drawLine(box.center(), pointOnEllipse(box, op.endAngle));
 }
 
+void paintPolyline(QPainter& painter, const PageOp& op) {
+    if (op.points.empty())
+        return;
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(op.points.size()));
+    for (const QPointF& p : op.points)
+        polygon << centre(p);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen = strokePen(op);
+    if (op.width == 1)
+        pen.setJoinStyle(Qt::BevelJoin);  // a sampled curve has no corners to keep sharp
+    painter.setPen(pen);
+    if (op.closed) {
+        painter.setBrush(op.filled ? QBrush(op.fillColor) : QBrush(Qt::NoBrush));
+        painter.drawPolygon(polygon);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(polygon);
+    }
+}
+
 void paintText(QPainter& painter, const PageOp& op, const QFont& font) {
     painter.setFont(font);
     painter.setPen(op.color);
@@ -131,7 +156,9 @@ void paintText(QPainter& painter, const PageOp& op, const QFont& font) {
 
 void paintOp(QPainter& painter, const PageOp& op, const QFont& font) {
     switch (op.kind) {
-    case PageOp::Kind::Text: paintText(painter, op, font); break;
+    case PageOp::Kind::Text:
+    case PageOp::Kind::Label: paintText(painter, op, font); break;
+    case PageOp::Kind::Polyline: paintPolyline(painter, op); break;
     case PageOp::Kind::Line: paintLine(painter, op); break;
     case PageOp::Kind::Box:
     case PageOp::Kind::FilledBox: paintBox(painter, op); break;
@@ -150,7 +177,8 @@ constexpr double kTextClearance = 2.0;
 
 bool isStroke(const PageOp& op) {
     return op.kind == PageOp::Kind::Line || op.kind == PageOp::Kind::Box ||
-           op.kind == PageOp::Kind::Ellipse || op.kind == PageOp::Kind::Arc;
+           op.kind == PageOp::Kind::Ellipse || op.kind == PageOp::Kind::Arc ||
+           op.kind == PageOp::Kind::Polyline;
 }
 
 // The box of a printed run's glyphs: its advance across, the font's ascent and descent down.
@@ -401,6 +429,83 @@ void Page::arc(double x, double y, double r, const QColor& color, double start, 
     append(std::move(op));
 }
 
+namespace {
+
+QRectF pointsBounds(const std::vector<QPointF>& points, int width) {
+    if (points.empty())
+        return {};
+    double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return strokeBounds(QRectF(QPointF(left, top), QPointF(right, bottom)), width);
+}
+
+}  // namespace
+
+void Page::polyline(const std::vector<QPointF>& points, const QColor& color) {
+    if (points.empty())
+        return;
+    PageOp op = strokeOp(PageOp::Kind::Polyline, color);
+    op.points.reserve(points.size());
+    for (const QPointF& p : points)
+        op.points.emplace_back(toPixelsX(p.x()), toPixelsY(p.y()));
+    op.bounds = pointsBounds(op.points, op.width);
+    m_currentX = points.back().x();
+    m_currentY = points.back().y();
+    append(std::move(op));
+}
+
+void Page::polygon(const std::vector<QPointF>& points, const QColor& color) {
+    if (points.empty())
+        return;
+    PageOp op = strokeOp(PageOp::Kind::Polyline, color);
+    op.closed = true;
+    op.filled = m_fillStyle == FillStyle::Solid;
+    op.fillColor = m_fillColor;
+    op.points.reserve(points.size());
+    for (const QPointF& p : points)
+        op.points.emplace_back(toPixelsX(p.x()), toPixelsY(p.y()));
+    op.bounds = pointsBounds(op.points, op.width);
+    m_currentX = points.front().x();
+    m_currentY = points.front().y();
+    append(std::move(op));
+}
+
+QRectF Page::labelBox(double x, double y, const QString& text, Qt::Alignment align) const {
+    const double width = m_metrics.horizontalAdvance(text);
+    const double height = lineAdvance();
+    double left = toPixelsX(x);
+    double top = toPixelsY(y);
+    if (align & Qt::AlignHCenter)
+        left -= width / 2;
+    else if (align & Qt::AlignRight)
+        left -= width;
+    if (align & Qt::AlignVCenter)
+        top -= height / 2;
+    else if (align & Qt::AlignBottom)
+        top -= height;
+    return QRectF(left, top, width, height);
+}
+
+void Page::label(double x, double y, const QString& text, const QColor& color,
+                 Qt::Alignment align) {
+    if (text.isEmpty())
+        return;
+    const QRectF box = labelBox(x, y, text, align);
+    PageOp op;
+    op.kind = PageOp::Kind::Label;
+    op.p1 = box.topLeft();
+    op.text = text;
+    op.textWidth = box.width();
+    op.color = color;
+    op.bounds = box.adjusted(-2, 0, 2, 0);
+    append(std::move(op));
+}
+
 std::vector<PrintedLine> Page::printedLines(Gaps gaps) const {
     std::map<long long, PrintedLine> lines;
     for (double top : m_lineTops)
@@ -449,8 +554,15 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     const QRectF area = exposed.intersected(QRectF(QPointF(0, 0), QSizeF(clientSize())));
     if (area.isEmpty())
         return;
-    painter.save();
     painter.fillRect(area, m_design.background);
+    paintOperations(painter, m_ops, area);
+}
+
+void Page::paintOperations(QPainter& painter, const std::vector<PageOp>& ops, const QRectF& area) {
+    if (area.isEmpty())
+        return;
+    const QFont font = pageFont();
+    painter.save();
     // Text past the right edge is cut off here, never wrapped.
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -460,7 +572,7 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
     // filled shape still reads on it.
     std::vector<std::pair<QRectF, QPainterPath>> clearAreas;
     std::vector<const PageOp*> texts;
-    for (const PageOp& op : m_ops)
+    for (const PageOp& op : ops)
         if (op.kind == PageOp::Kind::Text && op.bounds.intersects(area))
             texts.push_back(&op);
     auto clearAreasNear = [&](const PageOp& stroke) {
@@ -473,13 +585,13 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
             if (clearAreas.size() <= i)
                 clearAreas.resize(texts.size());
             if (clearAreas[i].first.isNull())
-                clearAreas[i] = {box, clearArea(*texts[i], m_font)};
+                clearAreas[i] = {box, clearArea(*texts[i], font)};
             near.addPath(clearAreas[i].second);
         }
         return near;
     };
 
-    for (const PageOp& op : m_ops) {
+    for (const PageOp& op : ops) {
         if (!op.bounds.intersects(area))
             continue;
         QPainterPath keepClear;
@@ -494,6 +606,8 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
                     paintBox(painter, fill);
                 else if (op.kind == PageOp::Kind::Ellipse)
                     paintEllipse(painter, fill);
+                else if (op.kind == PageOp::Kind::Polyline)
+                    paintPolyline(painter, fill);
             }
             QPainterPath allowed;
             allowed.addRect(area);
@@ -502,11 +616,11 @@ void Page::paint(QPainter& painter, const QRectF& exposed) const {
             painter.setClipPath(allowed.subtracted(keepClear), Qt::IntersectClip);
             PageOp outline = op;
             outline.filled = false;
-            paintOp(painter, outline, m_font);
+            paintOp(painter, outline, font);
             painter.restore();
             continue;
         }
-        paintOp(painter, op, m_font);
+        paintOp(painter, op, font);
     }
     painter.restore();
 }

@@ -58,13 +58,15 @@ struct PageDesign {
 
 // One recorded operation, in pixels.
 struct PageOp {
-    enum class Kind { Text, Line, Box, FilledBox, Ellipse, Arc };
+    // Polyline: a curve through `points`; Label: a text that belongs to a drawing (the name or
+    // value written beside a curve), which is not one of the page's printed lines.
+    enum class Kind { Text, Line, Box, FilledBox, Ellipse, Arc, Polyline, Label };
 
     Kind kind = Kind::Line;
     QPointF p1;    // Line: start; Text: top left corner of the run
     QPointF p2;    // Line: end
     QRectF rect;   // Box, FilledBox: the corner pixels; Ellipse, Arc: the bounding box
-    QString text;  // Text: the run, without tabs or line breaks
+    QString text;  // Text: the run, without tabs or line breaks; Label: the label
     // Text: the tabs that moved the statement's position to this run, one per tab and one per
     // print zone ("," between items), so that the text read back keeps its columns.
     QString lead;
@@ -72,12 +74,14 @@ struct PageOp {
     QColor color;                        // text, outline, or the whole FilledBox
     int width = 1;                       // DrawWidth
     DrawStyle style = DrawStyle::Solid;  // as drawn: Solid whenever width > 1
-    bool filled = false;                 // Box, Ellipse: interior filled with fillColor
+    bool filled = false;                 // Box, Ellipse, closed Polyline: interior filled
     QColor fillColor;
     double startAngle = 0;  // Arc: radians, counter-clockwise on screen, 0 at 3 o'clock
     double endAngle = 0;
     bool radiusToStart = false;  // Arc: a negative start angle adds a radius to the centre
     bool radiusToEnd = false;
+    std::vector<QPointF> points;  // Polyline: its vertices
+    bool closed = false;          // Polyline: the last vertex joins the first (a polygon)
     QRectF bounds;  // everything the operation may touch, for repainting exposed parts only
 };
 
@@ -161,6 +165,25 @@ public:
     void arc(double x, double y, double r, const QColor& color, double start, double end,
              double aspect = 1.0);
 
+    // A curve through the points, drawn with DrawWidth and DrawStyle; afterwards the current
+    // position is the last point. A curve is one operation however many points it has.
+    void polyline(const std::vector<QPointF>& points, const QColor& color);
+    // A closed outline through the points, its interior filled as a box's is (FillStyle and
+    // FillColor); afterwards the current position is the first point.
+    void polygon(const std::vector<QPointF>& points, const QColor& color);
+    // A label of a drawing: `text` (one line) in the page font, placed so that its box stands
+    // on (x, y) as `align` says (AlignLeft, AlignHCenter or AlignRight across; AlignTop,
+    // AlignVCenter or AlignBottom down). Labels are part of the drawing: they are not printed
+    // lines, so the page's text (what assistive technologies read) leaves them out, and the
+    // current position does not move.
+    void label(double x, double y, const QString& text, const QColor& color,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    // Where such a label stands, in pixels: the box of its text, one line high.
+    QRectF labelBox(double x, double y, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) const;
+    // The width of a text in the page font, in pixels.
+    double textWidth(const QString& text) const { return m_metrics.horizontalAdvance(text); }
+
     QColor foreColor() const { return m_foreColor; }
     void setForeColor(const QColor& color) { m_foreColor = color; }
     QColor fillColor() const { return m_fillColor; }
@@ -184,6 +207,10 @@ public:
 
     // Replays the page: background, then every operation, clipped to the client area.
     void paint(QPainter& painter, const QRectF& exposed) const;
+    // Replays recorded operations without a background, clipped to `area` (pixels): what the
+    // page puts on paper.
+    static void paintOperations(QPainter& painter, const std::vector<PageOp>& ops,
+                                const QRectF& area);
 
 signals:
     void changed();

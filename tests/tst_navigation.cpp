@@ -307,6 +307,7 @@ void TestNavigation::everyWindowHasTheCommonDesign_data() {
     row(WindowId::Transfo, "Transformateur pour alimentation linéaire", 8970, 5685);
     row(WindowId::TransHF, "Transformateur pour alimentation à découpage", 8970, 5685);
     row(WindowId::ExHF, "Avant-projet d'une alimentation à découpage Flyback", 8805, 5580);
+    row(WindowId::Oscillo, "Oscillogrammes de vos valeurs", 9000, 7200);
 }
 
 void TestNavigation::everyWindowHasTheCommonDesign() {

@@ -96,6 +96,7 @@ private slots:
     void fillFollowsFillStyle();
     void arcAngles();
     void positionAfterDrawing();
+    void curvesAndLabels();
     void clsClearsPageButKeepsSettings();
 
     void scales_data();
@@ -298,6 +299,51 @@ void TestPage::positionAfterDrawing() {
     page.print("x");  // printing starts at the centre of the last arc
     QCOMPARE(runs(page), QStringList{"x@60,70"});
     QCOMPARE(QPointF(page.currentX(), page.currentY()), QPointF(0, 83));
+}
+
+void TestPage::curvesAndLabels() {
+    // A curve is one operation in pixels; a label is part of a drawing, not a printed line: the
+    // page's text leaves it out and the current position stays where printing left it.
+    Page page(pixelPage());
+    page.print("Vr");
+    const QStringList printed = page.textLines();
+    page.setDrawWidth(2);
+    page.polyline({{10, 50}, {20, 40}, {30, 60}}, red);
+    QCOMPARE(QPointF(page.currentX(), page.currentY()), QPointF(30, 60));
+    page.setFillStyle(FillStyle::Solid);
+    page.setFillColor(Qt::blue);
+    page.polygon({{100, 100}, {110, 100}, {105, 90}}, Qt::black);
+    QCOMPARE(QPointF(page.currentX(), page.currentY()), QPointF(100, 100));
+    page.setCurrentX(0);
+    page.setCurrentY(13);
+    const double w = width(QStringLiteral("Vr(min) = 9 V"));
+    page.label(200, 120, QStringLiteral("Vr(min) = 9 V"), red, Qt::AlignRight | Qt::AlignBottom);
+    page.label(300, 120, QStringLiteral("td"), red, Qt::AlignHCenter | Qt::AlignVCenter);
+    QCOMPARE(QPointF(page.currentX(), page.currentY()), QPointF(0, 13));
+
+    const auto& ops = page.ops();
+    QCOMPARE(ops.size(), size_t(5));
+    QCOMPARE(ops[1].kind, PageOp::Kind::Polyline);
+    QCOMPARE(ops[1].points, (std::vector<QPointF>{{10, 50}, {20, 40}, {30, 60}}));
+    QCOMPARE(ops[1].width, 2);
+    QVERIFY(!ops[1].closed && !ops[1].filled);
+    QVERIFY(ops[1].bounds.contains(QRectF(10, 40, 20, 20)));
+    QVERIFY(ops[2].closed && ops[2].filled);
+    QCOMPARE(ops[2].fillColor, QColor(Qt::blue));
+    QCOMPARE(ops[3].kind, PageOp::Kind::Label);
+    QCOMPARE(ops[3].p1, QPointF(200 - w, 120 - lineAdvance()));
+    QCOMPARE(ops[4].p1, QPointF(300 - width(QStringLiteral("td")) / 2, 120 - lineAdvance() / 2));
+    QCOMPARE(page.textLines(), printed);
+
+    // Painted: the curve, the filled triangle and the label's ink, within the exposed area.
+    const QImage image = render(page, 1);
+    QCOMPARE(QColor(image.pixel(20, 40)), red);
+    QCOMPARE(QColor(image.pixel(105, 97)), QColor(Qt::blue));
+    bool ink = false;
+    for (int x = int(200 - w); x < 200 && !ink; ++x)
+        for (int y = 107; y < 120 && !ink; ++y)
+            ink = QColor(image.pixel(x, y)) != grey;
+    QVERIFY(ink);
 }
 
 void TestPage::clsClearsPageButKeepsSettings() {

@@ -51,6 +51,8 @@ QString describe(const PageOp& op) {
                  num(op.rect.height() / op.rect.width()), num(op.startAngle), num(op.endAngle),
                  colour);
     case PageOp::Kind::Ellipse: return QStringLiteral("ellipse");
+    case PageOp::Kind::Polyline: return QStringLiteral("polyline");
+    case PageOp::Kind::Label: return QStringLiteral("label '%1'").arg(op.text);
     }
     return {};
 }

@@ -70,7 +70,8 @@ void TestPrinting::printPicture_data() {
     QTest::addColumn<bool>("hasPage");
     for (WindowId id : {WindowId::Result, WindowId::Exemple, WindowId::Linear, WindowId::Decoup,
                         WindowId::Fly, WindowId::Redress, WindowId::Condo, WindowId::FiltreLC,
-                        WindowId::Dissip, WindowId::Transfo, WindowId::TransHF, WindowId::ExHF})
+                        WindowId::Dissip, WindowId::Transfo, WindowId::TransHF, WindowId::ExHF,
+                        WindowId::Oscillo})
         QTest::addRow("%s", qPrintable(windowName(id))) << id << true;
     for (WindowId id : {WindowId::Debut, WindowId::Menu, WindowId::Valeur, WindowId::Msge,
                         WindowId::Photo, WindowId::Tarvelon})
@@ -107,7 +108,7 @@ void TestPrinting::exportTextAndPictures() {
     Window& condo = *driver.window(QStringLiteral("Condo"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("condo.") + suffix);
-    QCOMPARE(exportWindow(condo, path), QString());
+    QCOMPARE(exportWindow(condo, path, PrintForm::Window), QString());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -192,8 +193,14 @@ void TestPrinting::printPictureOffersChoices() {
                 texts << a->text();
         return texts;
     };
-    const QStringList expected{"Imprimer...", "Enregistrer en PDF...", "Enregistrer en SVG...",
-                               "Enregistrer en PNG..."};
+    const QStringList expected{"Imprimer...",
+                               "Enregistrer en PDF...",
+                               "Enregistrer en SVG...",
+                               "Enregistrer en PNG...",
+                               "La fenêtre telle qu'elle apparaît",
+                               "",
+                               "Imprimer le sujet...",
+                               "Enregistrer le sujet en PDF..."};
     // Ctrl+P...
     activate(condo);
     QTest::keyClick(&condo, Qt::Key_P, Qt::ControlModifier);

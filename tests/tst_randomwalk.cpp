@@ -371,6 +371,12 @@ private:
             for (int i = push && push->isDefault() ? 3 : 1; i > 0; --i)
                 buttons.push_back({QStringLiteral("click ") + nameOf(b), [b] { b->click(); }});
         }
+        // Pictures that lead further from a modal window (the student's oscillograms under the
+        // results); the print picture's menu is walked from the topic windows.
+        for (Picture* p : modal->findChildren<Picture*>())
+            if (p->isVisible() && p->isClickable() && p->objectName() != u"ImageImprimer")
+                buttons.push_back(
+                    {QStringLiteral("click picture ") + nameOf(p), [p] { syntheticClick(p); }});
         for (QLineEdit* box : modal->findChildren<QLineEdit*>()) {
             if (!box->isVisible() || !box->isEnabled())
                 continue;

@@ -84,6 +84,8 @@ QString kindName(PageOp::Kind kind) {
     case PageOp::Kind::FilledBox: return QStringLiteral("FilledBox");
     case PageOp::Kind::Ellipse: return QStringLiteral("Ellipse");
     case PageOp::Kind::Arc: return QStringLiteral("Arc");
+    case PageOp::Kind::Polyline: return QStringLiteral("Polyline");
+    case PageOp::Kind::Label: return QStringLiteral("Label");
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +290,20 @@ Driver::Answer Driver::clickButton(const QString& name) {
     return [name](Window& w) {
         if (auto* button = w.findChild<QAbstractButton*>(name))
             button->click();
+    };
+}
+
+Driver::Answer Driver::clickLater(const QString& name) {
+    return [name](Window& w) {
+        QPointer<QWidget> target = w.findChild<QWidget*>(name);
+        QTimer::singleShot(0, &w, [target] {
+            if (!target || !target->isVisible() || !target->isEnabled())
+                return;
+            if (auto* button = qobject_cast<QAbstractButton*>(target.data()))
+                button->click();
+            else if (qobject_cast<Picture*>(target.data()))
+                QTest::mouseClick(target, Qt::LeftButton);
+        });
     };
 }
 

@@ -75,6 +75,10 @@ public:
     static Answer emptyThenOk();                      // empties the entry box, then OK
     static Answer pick(const QString& option);        // clicks an option, then OK
     static Answer clickButton(const QString& name);   // clicks the named button
+    // Clicks the named button or picture once the answer has returned, so that a modal window
+    // it opens comes up as the next one to answer (a click made inside an answer would wait
+    // in that window with no one to answer it).
+    static Answer clickLater(const QString& name);
     // Records what a modal window looks like when it comes up, then applies another answer.
     static Answer inspect(std::function<void(Window&)> look, Answer then);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "shell/pageprint.h"
 #include "support/driver.h"
 
 class QWidget;
@@ -31,7 +32,8 @@ public:
 
     // Saves a window's image through the program's own export (PDF, SVG or PNG by suffix), as a
     // teacher hands it out: <folder>/<name>.
-    void exportWindow(const QString& windowName, const QString& name);
+    void exportWindow(const QString& windowName, const QString& name,
+                      PrintForm form = PrintForm::Window);
 
     int count() const { return m_count; }
     QStringList problems() const { return m_problems; }

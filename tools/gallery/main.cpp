@@ -1,5 +1,6 @@
 // gallery <folder>: renders every window in each of its states to PNG files, at device pixel
-// ratio 1 in <folder>/1x and 2 in <folder>/2x.
+// ratio 1 in <folder>/1x and 2 in <folder>/2x (VOLTERNA_GALLERY_ONLY=<words>: only the scenes
+// whose name holds those words).
 
 #include <QApplication>
 #include <QMenu>
@@ -38,9 +39,9 @@ void Gallery::shoot(const QString& windowName, const QString& name) {
     shoot(m_driver.window(windowName), name);
 }
 
-void Gallery::exportWindow(const QString& windowName, const QString& name) {
-    QWidget* window = m_driver.window(windowName);
-    const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name))
+void Gallery::exportWindow(const QString& windowName, const QString& name, PrintForm form) {
+    Window* window = m_driver.window(windowName);
+    const QString problem = window ? volterna::exportWindow(*window, m_folder.filePath(name), form)
                                    : QStringLiteral("no window %1").arg(windowName);
     if (problem.isEmpty())
         ++m_count;
@@ -139,7 +140,11 @@ int main(int argc, char* argv[]) {
     dir.mkpath(folder);
     int shots = 0;
     QStringList problems;
+    // VOLTERNA_GALLERY_ONLY=<words> renders only the scenes whose name holds those words.
+    const QString only = qEnvironmentVariable("VOLTERNA_GALLERY_ONLY");
     for (const Scene& scene : scenes()) {
+        if (!only.isEmpty() && !scene.name.contains(only))
+            continue;
         Driver driver;
         Gallery gallery(driver, QDir(folder));
         scene.run(gallery);

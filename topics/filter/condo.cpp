@@ -7,6 +7,7 @@
 #include "shell/result.h"
 #include "surface/page.h"
 #include "topics/filter/condocalc.h"
+#include "topics/filter/condowaves.h"
 
 namespace volterna {
 
@@ -80,6 +81,8 @@ void Condo::calculate() {
             continue;  // every value is asked again from its default
         }
         resultWindow.page().print(condoResultText(inputs, result));
+        resultWindow.offerOscillograms(
+            [inputs, result](Page& page) { drawCondoWaves(page, inputs, result); });
         program.showModal(WindowId::Result);
         return;
     }

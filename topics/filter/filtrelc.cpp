@@ -7,6 +7,7 @@
 #include "shell/result.h"
 #include "surface/page.h"
 #include "topics/filter/lccalc.h"
+#include "topics/filter/lcwaves.h"
 
 namespace volterna {
 
@@ -127,6 +128,8 @@ void FiltreLC::calculate() {
         resultWindow.page().setCurrentY(kResultTop);
         for (const std::vector<PrintItem>& statement : lcResultStatements(inputs, result))
             resultWindow.page().print(statement);
+        resultWindow.offerOscillograms(
+            [inputs, result](Page& page) { drawLcWaves(page, inputs, result); });
         program.showModal(WindowId::Result);
         return;
     }

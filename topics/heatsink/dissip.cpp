@@ -8,6 +8,7 @@
 #include "shell/result.h"
 #include "surface/page.h"
 #include "topics/heatsink/dissipcalc.h"
+#include "topics/heatsink/thermalpath.h"
 
 namespace volterna {
 
@@ -65,6 +66,8 @@ void Dissip::calculate() {
             continue;  // all six values are asked again from their defaults
         }
         resultWindow.page().print(dissipResultText(inputs, result));
+        resultWindow.offerOscillograms(
+            [inputs, result](Page& page) { drawThermalPath(page, inputs, result); });
         program.showModal(WindowId::Result);
         return;
     }

@@ -53,4 +53,8 @@ void TransHF::showExample() {
     openSubWindow(WindowId::ExHF);
 }
 
+void TransHF::finishPrinciple() {
+    m_animation->finish();
+}
+
 }  // namespace volterna

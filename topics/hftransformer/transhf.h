@@ -25,6 +25,8 @@ public:
     // steps by the four timers, two seconds apart; the window is shown and takes the keyboard.
     // "Retourner" leaves the timers running: a step still pending draws on the hidden page.
     void principeHF();
+    // The principle drawn whole at once, without waiting for its steps (the course booklet).
+    void finishPrinciple();
 
     // The page on the interest of a high working frequency, shown on the results window
     // (from "Intérêt" and from the "?" of the switching supply window).

@@ -196,6 +196,13 @@ void PrincipleAnimation::stop() {
         timer->setEnabled(false);
 }
 
+void PrincipleAnimation::finish() {
+    stop();
+    for (PrincipleStep step : {PrincipleStep::Core, PrincipleStep::Primary, PrincipleStep::Flux,
+                               PrincipleStep::Secondary, PrincipleStep::Conclusion})
+        drawPrinciple(step, m_look, m_page, m_origineX, m_origineY);
+}
+
 void PrincipleAnimation::tick(int n) {
     m_timers[size_t(n - 1)]->setEnabled(false);
     if (n < 4)

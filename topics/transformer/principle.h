@@ -71,6 +71,9 @@ public:
     void start();
     // Disables the four timers: the page stays as far as it was drawn.
     void stop();
+    // Disables the four timers and draws the whole principle at once, as the last step leaves
+    // it (the page on paper).
+    void finish();
 
     const PrincipleLook& look() const { return m_look; }
 

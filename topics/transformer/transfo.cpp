@@ -127,4 +127,8 @@ void Transfo::resetOnReturn() {
     m_animation->stop();
 }
 
+void Transfo::finishPrinciple() {
+    m_animation->finish();
+}
+
 }  // namespace volterna

@@ -22,6 +22,8 @@ public:
     // "Pour alimentation linéaire": the principle of the transformer, drawn in four steps by
     // the four timers, two seconds apart; the window is shown and takes the keyboard.
     void principe();
+    // The principle drawn whole at once, without waiting for its steps (the course booklet).
+    void finishPrinciple();
 
     // "Calculs": asks P, V2, B and d, then shows the transformer's dimensions on the results
     // window.

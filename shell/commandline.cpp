@@ -1,0 +1,184 @@
+#include "shell/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "shell/booklet.h"
+
+namespace volterna {
+
+namespace {
+
+// The options, one row each: names, the value's name (empty: no value), the description.
+struct OptionRow {
+    QStringList names;
+    QString valueName;
+    QString description;
+};
+
+const std::vector<OptionRow>& optionRows() {
+    static const std::vector<OptionRow> rows = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("Affiche cette aide.")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         {},
+         QStringLiteral("Affiche la version.")},
+        {{QStringLiteral("booklet")},
+         QStringLiteral("SUJET"),
+         QStringLiteral("Écrit le livret de cours du sujet, sans ouvrir de fenêtre "
+                        "(« all » : tout le programme).")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("FICHIER.pdf"),
+         QStringLiteral("Le fichier PDF où écrire le livret.")},
+    };
+    return rows;
+}
+
+QString optionLabel(const OptionRow& row) {
+    QStringList names;
+    for (const QString& name : row.names)
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString label = names.join(QStringLiteral(", "));
+    if (!row.valueName.isEmpty())
+        label += u' ' + row.valueName;
+    return label;
+}
+
+void print(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The offscreen platform says that it cannot raise the windows the booklet goes through (they
+// are never on a screen anyway); everything else is passed on.
+QtMessageHandler passOn = nullptr;
+
+void withoutRaiseNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (passOn)
+        passOn(type, context, text);
+}
+
+CommandLineRequest error(const QString& message) {
+    return {CommandLineRequest::Kind::Error, {}, {}, message};
+}
+
+QString topicList() {
+    QStringList names;
+    for (const BookletTopic& topic : bookletTopics())
+        names << topic.name;
+    return names.join(QStringLiteral(", ")) + QStringLiteral(", all");
+}
+
+}  // namespace
+
+CommandLineRequest parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& row : optionRows())
+        parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return error(QStringLiteral("Option inconnue : %1.")
+                             .arg(parser.unknownOptionNames().constFirst()));
+        return error(
+            QStringLiteral("Une option attend une valeur : %1.").arg(arguments.mid(1).join(u' ')));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return error(QStringLiteral("Argument inattendu : « %1 ».")
+                         .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(QStringLiteral("help")))
+        return {CommandLineRequest::Kind::Help, {}, {}, {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return {CommandLineRequest::Kind::Version, {}, {}, {}};
+
+    const bool booklet = parser.isSet(QStringLiteral("booklet"));
+    const bool output = parser.isSet(QStringLiteral("output"));
+    if (!booklet && !output)
+        return {};
+    if (!booklet)
+        return error(QStringLiteral("--output ne s'emploie qu'avec --booklet SUJET."));
+    const QString topic = parser.value(QStringLiteral("booklet"));
+    if (!isBookletTopic(topic))
+        return error(
+            QStringLiteral("Sujet inconnu : « %1 ». Les sujets : %2.").arg(topic, topicList()));
+    if (!output)
+        return error(QStringLiteral("Il manque le fichier à écrire : --output FICHIER.pdf."));
+    const QString file = parser.value(QStringLiteral("output"));
+    if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        return error(QStringLiteral("Le livret s'écrit en PDF : le fichier « %1 » doit finir "
+                                    "par .pdf.")
+                         .arg(file));
+    return {CommandLineRequest::Kind::Booklet, topic, file, {}};
+}
+
+bool commandLineNeedsNoDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        // The toolkit's own options have one dash and a word (-style, -platform); anything
+        // else is the program's: an option of the table, or a mistake to report.
+        if (!arg.startsWith(u'-') || arg.startsWith(QLatin1String("--")))
+            return true;
+        for (const OptionRow& row : optionRows())
+            for (const QString& name : row.names)
+                if (arg == u'-' + name)
+                    return true;
+    }
+    return false;
+}
+
+QString commandLineHelp() {
+    QString help = QStringLiteral(
+        "Utilisation : volterna [options]\n"
+        "Volterna enseigne la conception des alimentations électriques. Sans option, le "
+        "programme s'ouvre.\n\nOptions :\n");
+    for (const OptionRow& row : optionRows())
+        help += QStringLiteral("  %1%2\n").arg(optionLabel(row).leftJustified(26), row.description);
+    help += QStringLiteral("\nSujets du livret :\n");
+    for (const BookletTopic& topic : bookletTopics())
+        help += QStringLiteral("  %1%2\n").arg(topic.name.leftJustified(26), topic.title);
+    help += QStringLiteral("  %1%2\n")
+                .arg(QStringLiteral("all").leftJustified(26), bookletTitle(QStringLiteral("all")));
+    help += QStringLiteral(
+        "\nExemple : volterna --booklet condensateur --output condensateur.pdf\n"
+        "\nCode de sortie : 0 fait ; 1 le fichier n'a pas pu être écrit ; 2 ligne de commande "
+        "erronée ; 3 des pages manquent au livret.\n");
+    return help;
+}
+
+int runCommandLine(const CommandLineRequest& request) {
+    switch (request.kind) {
+    case CommandLineRequest::Kind::Start: return 0;
+    case CommandLineRequest::Kind::Help: print(stdout, commandLineHelp()); return 0;
+    case CommandLineRequest::Kind::Version:
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    case CommandLineRequest::Kind::Error:
+        print(stderr,
+              QStringLiteral("volterna : %1\nVoir volterna --help.\n").arg(request.message));
+        return 2;
+    case CommandLineRequest::Kind::Booklet: break;
+    }
+    passOn = qInstallMessageHandler(withoutRaiseNotices);
+    const Booklet booklet = makeBooklet(request.topic);
+    qInstallMessageHandler(passOn);
+    const QString problem = saveBookletPdf(booklet, request.output);
+    if (!problem.isEmpty()) {
+        print(stderr, QStringLiteral("volterna : %1\n").arg(problem));
+        return 1;
+    }
+    if (!booklet.problems.isEmpty()) {
+        print(stderr, QStringLiteral("volterna : le livret est incomplet :\n  %1\n")
+                          .arg(booklet.problems.join(QStringLiteral("\n  "))));
+        return 3;
+    }
+    print(stdout,
+          QStringLiteral("Livret « %1 » écrit dans %2.\n").arg(booklet.title, request.output));
+    return 0;
+}
+
+}  // namespace volterna
