@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_floor: the floor the program is measured against, a bare Qt Widgets program.
 //   bench_floor start  shows one dialog of the splash window's size and ends after its first
 //                      paint: prints the time from the process's start to that paint and the

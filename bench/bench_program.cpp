@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_program: the program measured, one figure set per run, printed as tab-separated records
 // for bench_run:
 //   bench_program startup     process start to the splash's first paint; then the splash's tick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_run: runs every benchmark of the program and of the floor (a bare Qt Widgets program)
 // in one go, on the offscreen platform and, when a display is set, on the X server, and prints
 // the figures as tables with their ratio to the floor and the goal each one is held to.

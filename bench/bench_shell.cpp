@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_shell: measures the costs a student feels in the shell, offscreen: starting up (the
 // splash tick that loads twelve windows), opening and leaving a topic window, one answer to the
 // value prompt, painting a full page at device pixel ratio 1 and 2, and the peak memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every benchmark program shares: an application that knows when each window has finished
 // painting (its paint and the flush to the screen), the monotonic clock, percentiles and the

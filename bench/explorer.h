@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Walks the running program as a student clicks through it, discovering at run time what there
 // is to click: the items of the menu bar, then in each window that comes up its visible, enabled

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks with optimisation and runs them all: the floor (a bare Qt Widgets
 # program, and the fair floor: one application font and one line of text), start-up,
 # click-to-painted latency of every action the walk discovers (cold: its first run in fresh

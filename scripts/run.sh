@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Volterna and starts it. Without a display, the program runs on
 # a virtual X display: the script waits past the splash, saves a screenshot of the menu window
 # and stops the program.

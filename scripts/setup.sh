@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, everything Volterna needs to build, run and test.
 # Quick when all is already there: only missing packages are fetched.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program tells assistive technologies (screen readers) beyond what the toolkit tells
 // by itself, for every window:

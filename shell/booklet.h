@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The course booklet: every page a topic can show without the student's own values (its main
 // page, standard values, determinations, signals, worked examples, exercise, drawings, the

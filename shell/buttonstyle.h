@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's look over the toolkit's Fusion style: push buttons painted flat in the window
 // grey with a classic raised edge (sunken while pressed, a black frame around the default

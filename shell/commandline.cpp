@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/commandline.h"
 
 #include <QCommandLineParser>
@@ -31,6 +34,9 @@ const std::vector<OptionRow>& optionRows() {
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("FICHIER.pdf"),
          QStringLiteral("Le fichier PDF où écrire le livret.")},
+        {{QStringLiteral("lang")},
+         QStringLiteral("fr|en"),
+         QStringLiteral("La langue du programme (sans cette option : celle du système).")},
     };
     return rows;
 }
@@ -120,6 +126,13 @@ bool commandLineNeedsNoDisplay(int argc, char** argv) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         // The toolkit's own options have one dash and a word (-style, -platform); anything
         // else is the program's: an option of the table, or a mistake to report.
+        // The language alone still opens the program's windows.
+        if (arg == QLatin1String("--lang")) {
+            ++i;
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("--lang=")))
+            continue;
         if (!arg.startsWith(u'-') || arg.startsWith(QLatin1String("--")))
             return true;
         for (const OptionRow& row : optionRows())

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/debut.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 #include "shell/scheduler.h"
@@ -7,7 +12,8 @@
 namespace volterna {
 
 Debut::Debut(QWidget* parent)
-    : Window({WindowId::Debut, QStringLiteral("   Volterna"), 5820, 4515}, parent) {
+    : Window({WindowId::Debut, QCoreApplication::translate("Debut", "   Volterna"), 5820, 4515},
+             parent) {
     m_ui.setupUi(this);
     finishDesign();
     m_timer1 = new Timer(QStringLiteral("Timer1"), 5000, true, m_ui.Frame1);
@@ -17,7 +23,7 @@ Debut::Debut(QWidget* parent)
 }
 
 QString Debut::authorText() {
-    return QStringLiteral(
+    return tr(
         "Volterna version 2.0\n"
         "Logiciel d'enseignement\n"
         "de la conception des alimentations\n"
@@ -29,7 +35,7 @@ QString Debut::authorText() {
 
 void Debut::showAuthor() {
     m_ui.TexteDebut->setFont(pointFont(8, true));
-    setWindowTitle(QStringLiteral("   Auteur"));
+    setWindowTitle(tr("   Auteur"));
     m_ui.TexteDebut->setPlainText(authorText());
     m_ui.OK->setVisible(true);
     m_ui.TexteDebut->setVisible(true);

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/exemple.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 
@@ -17,11 +22,13 @@ Exemple::Exemple(const QString& standingCaption, QWidget* parent)
 }
 
 QString Exemple::designedCaption() {
-    return QStringLiteral("Exemple:  alimentation linéaire régulée en tension");
+    return QCoreApplication::translate("Exemple",
+                                       "Exemple:  alimentation linéaire régulée en tension");
 }
 
 QString Exemple::leftCaption() {
-    return QStringLiteral("Exemple: alimentation linéaire régulée en tension  5V - 1A");
+    return QCoreApplication::translate(
+        "Exemple", "Exemple: alimentation linéaire régulée en tension  5V - 1A");
 }
 
 void Exemple::retourner() {

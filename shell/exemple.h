@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The example window: worked examples are printed on it, modal, beside the schematic of the
 // example. Leaving it gives it its standing caption and picture for the next opening.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The hardware drawings of the results window: six pieces of a semiconductor's mounting (screw,
 // washer, TO-220 package, mica sheet, insulating bush, nut) drawn in oblique perspective on the

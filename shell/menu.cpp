@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/menu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
@@ -27,8 +31,9 @@ namespace volterna {
 namespace {
 
 // The menu bar, in order, one row per item: name, caption (exact, trailing spaces space the
-// titles apart on the bar), the menu it stands under (empty: on the bar itself) and what
-// choosing it does. An entry that other entries stand under is a sub-menu and has no action.
+// titles apart on the bar; the French source, translated when the bar is built), the menu it stands
+// under (empty: on the bar itself) and what choosing it does. An entry that other entries stand
+// under is a sub-menu and has no action.
 struct MenuEntry {
     const char* name;
     const char* caption;
@@ -42,30 +47,40 @@ void openWith(Program& program) {
 }
 
 const MenuEntry menuEntries[] = {
-    {"Alimentation", "Alimentation      ", "", nullptr},
-    {"Generalites", "Généralités", "Alimentation", showGeneralPage},
-    {"Lineaire", "Alimentation linéaire", "Alimentation", openWith<Linear, &Linear::showPage>},
-    {"Decoupage", "Alimentation à découpage", "Alimentation", openWith<Decoup, &Decoup::showPage>},
-    {"Comparative", "Etude comparative", "Alimentation", showComparisonPage},
-    {"Transformateur", "Transformateur      ", "", nullptr},
-    {"Frequence", "Pour alimentation linéaire", "Transformateur",
+    {"Alimentation", QT_TRANSLATE_NOOP("Menu", "Alimentation      "), "", nullptr},
+    {"Generalites", QT_TRANSLATE_NOOP("Menu", "Généralités"), "Alimentation", showGeneralPage},
+    {"Lineaire", QT_TRANSLATE_NOOP("Menu", "Alimentation linéaire"), "Alimentation",
+     openWith<Linear, &Linear::showPage>},
+    {"Decoupage", QT_TRANSLATE_NOOP("Menu", "Alimentation à découpage"), "Alimentation",
+     openWith<Decoup, &Decoup::showPage>},
+    {"Comparative", QT_TRANSLATE_NOOP("Menu", "Etude comparative"), "Alimentation",
+     showComparisonPage},
+    {"Transformateur", QT_TRANSLATE_NOOP("Menu", "Transformateur      "), "", nullptr},
+    {"Frequence", QT_TRANSLATE_NOOP("Menu", "Pour alimentation linéaire"), "Transformateur",
      openWith<Transfo, &Transfo::principe>},
-    {"HauteFrequence", "Pour alimentation à découpage", "Transformateur",
+    {"HauteFrequence", QT_TRANSLATE_NOOP("Menu", "Pour alimentation à découpage"), "Transformateur",
      openWith<TransHF, &TransHF::principeHF>},
-    {"Redresseur", "Redresseur      ", "", nullptr},
-    {"Simple", "Simple alternance", "Redresseur", openWith<Redress, &Redress::showHalfWave>},
-    {"Double", "Double alternance", "Redresseur", nullptr},
-    {"Graetz", "Par pont de Graetz", "Double", openWith<Redress, &Redress::showBridge>},
-    {"Milieu", "Par transformateur à point milieu", "Double",
+    {"Redresseur", QT_TRANSLATE_NOOP("Menu", "Redresseur      "), "", nullptr},
+    {"Simple", QT_TRANSLATE_NOOP("Menu", "Simple alternance"), "Redresseur",
+     openWith<Redress, &Redress::showHalfWave>},
+    {"Double", QT_TRANSLATE_NOOP("Menu", "Double alternance"), "Redresseur", nullptr},
+    {"Graetz", QT_TRANSLATE_NOOP("Menu", "Par pont de Graetz"), "Double",
+     openWith<Redress, &Redress::showBridge>},
+    {"Milieu", QT_TRANSLATE_NOOP("Menu", "Par transformateur à point milieu"), "Double",
      openWith<Redress, &Redress::showCentreTap>},
-    {"Filtre", "Filtre      ", "", nullptr},
-    {"Condensateur", "Condensateur de filtrage", "Filtre", openWith<Condo, &Condo::showPage>},
-    {"Lc", "Filtre  L - C", "Filtre", openWith<FiltreLC, &FiltreLC::showPage>},
-    {"Dissipateur", "Dissipateur     ", "", openWith<Dissip, &Dissip::showPage>},
-    {"Apropos", "A propos...      ", "", nullptr},
-    {"Auteur", "Auteur", "Apropos", openWith<Debut, &Debut::showAuthor>},
-    {"Tarvelon", "Tarvelon", "Apropos", openWith<Tarvelon, &Tarvelon::showPublisher>},
-    {"Quitter", "Quitter le programme", "", [](Program& program) { program.quit(); }},
+    {"Filtre", QT_TRANSLATE_NOOP("Menu", "Filtre      "), "", nullptr},
+    {"Condensateur", QT_TRANSLATE_NOOP("Menu", "Condensateur de filtrage"), "Filtre",
+     openWith<Condo, &Condo::showPage>},
+    {"Lc", QT_TRANSLATE_NOOP("Menu", "Filtre  L - C"), "Filtre",
+     openWith<FiltreLC, &FiltreLC::showPage>},
+    {"Dissipateur", QT_TRANSLATE_NOOP("Menu", "Dissipateur     "), "",
+     openWith<Dissip, &Dissip::showPage>},
+    {"Apropos", QT_TRANSLATE_NOOP("Menu", "A propos...      "), "", nullptr},
+    {"Auteur", QT_TRANSLATE_NOOP("Menu", "Auteur"), "Apropos", openWith<Debut, &Debut::showAuthor>},
+    {"Tarvelon", QT_TRANSLATE_NOOP("Menu", "Tarvelon"), "Apropos",
+     openWith<Tarvelon, &Tarvelon::showPublisher>},
+    {"Quitter", QT_TRANSLATE_NOOP("Menu", "Quitter le programme"), "",
+     [](Program& program) { program.quit(); }},
 };
 
 bool hasItemsUnder(const char* name) {
@@ -78,7 +93,8 @@ bool hasItemsUnder(const char* name) {
 }  // namespace
 
 Menu::Menu(QWidget* parent)
-    : Window({WindowId::Menu, QStringLiteral("Alimentations "), 9420, 6225}, parent),
+    : Window({WindowId::Menu, QCoreApplication::translate("Menu", "Alimentations "), 9420, 6225},
+             parent),
       m_bar(new QMenuBar(this)) {
     m_bar->setObjectName(QStringLiteral("MenuBar"));
     m_bar->setNativeMenuBar(false);
@@ -118,7 +134,7 @@ void Menu::buildMenuBar() {
     QHash<QString, QMenu*> menus;
     for (const MenuEntry& e : menuEntries) {
         const QString name = QString::fromUtf8(e.name);
-        const QString caption = QString::fromUtf8(e.caption);
+        const QString caption = QCoreApplication::translate("Menu", e.caption);
         QMenu* under = menus.value(QString::fromUtf8(e.under));
         if (hasItemsUnder(e.name)) {
             QMenu* menu = under ? under->addMenu(caption) : m_bar->addMenu(caption);

@@ -1,11 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/msge.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 
 namespace volterna {
 
 Msge::Msge(QWidget* parent)
-    : Window({WindowId::Msge, QStringLiteral(" Message d'erreur"), 5550, 2025}, parent) {
+    : Window({WindowId::Msge, QCoreApplication::translate("Msge", " Message d'erreur"), 5550, 2025},
+             parent) {
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.BPOK, &QPushButton::clicked, this, &Window::closeWindow);
@@ -13,8 +19,9 @@ Msge::Msge(QWidget* parent)
 }
 
 QString Msge::valuesErrorText() {
-    return QStringLiteral("Il y a certainement une erreur dans les valeurs") + QString(29, u' ') +
-           QStringLiteral("que vous avez données...");
+    return tr(
+        "Il y a certainement une erreur dans les valeurs                             "
+        "que vous avez données...");
 }
 
 void Msge::report(const QString& text) {

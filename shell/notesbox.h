@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scrolling text box that the student reads with the keyboard (the flyback design notes, read
 // only, with a caret that screen readers follow line by line): it draws the dotted focus frame

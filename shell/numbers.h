@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The conversions of shell/numtext.h on the program's own strings: every page, prompt and result
 // text converts its numbers through these.

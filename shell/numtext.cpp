@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/numtext.h"
 
 #include <array>
@@ -18,6 +21,38 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // that French texts put between thousands ("1 000" pasted from a document).
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00a0' || c == u'\u202f';
+}
+
+// Invisible formatting characters (Unicode general category Cf, Unicode 14): the left-to-right and
+// right-to-left marks and embeddings, the zero-width space and joiners, the word joiner, the
+// byte-order mark, the soft hyphen... A text copied from a document or a web page carries them
+// between the digits unseen; they are ignored like blanks, so that what reads is what shows.
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange kFormatCharacters[] = {
+    {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},   {0x06dd, 0x06dd},
+    {0x070f, 0x070f},   {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},
+    {0x200b, 0x200f},   {0x202a, 0x202e},   {0x2060, 0x2064},   {0x2066, 0x206f},
+    {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd}, {0x110cd, 0x110cd},
+    {0x13430, 0x13438}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+    {0xe0020, 0xe007f},
+};
+
+bool isFormatCharacter(char32_t c) {
+    for (const CodeRange& r : kFormatCharacters)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
+}
+
+bool isHighSurrogate(char16_t c) {
+    return c >= 0xd800 && c <= 0xdbff;
+}
+
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xdc00 && c <= 0xdfff;
 }
 
 // The hyphen-minus and the minus sign U+2212 both read as a minus sign.
@@ -48,9 +83,22 @@ public:
     void rewind(std::size_t pos) { pos_ = pos; }
 
 private:
+    // Steps over blanks and formatting characters; the latter may stand beyond the first plane,
+    // as a surrogate pair.
     void skipBlanks() {
-        while (pos_ < text_.size() && isBlank(text_[pos_]))
-            ++pos_;
+        while (pos_ < text_.size()) {
+            const char16_t c = text_[pos_];
+            if (isBlank(c) || isFormatCharacter(c)) {
+                ++pos_;
+            } else if (isHighSurrogate(c) && pos_ + 1 < text_.size() &&
+                       isLowSurrogate(text_[pos_ + 1]) &&
+                       isFormatCharacter(0x10000 + ((char32_t(c) - 0xd800) << 10) +
+                                         (char32_t(text_[pos_ + 1]) - 0xdc00))) {
+                pos_ += 2;
+            } else {
+                break;
+            }
+        }
     }
 
     std::u16string_view text_;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Conversions between the text a student types or reads and the numbers the calculators use.
 // Pure standard C++ (no Qt), so that the fuzzer can build it on its own.
@@ -9,7 +12,9 @@
 namespace volterna::numtext {
 
 // The leading-number rule: blanks anywhere in the text are ignored (space, tab, line feed,
-// carriage return, no-break space U+00A0 and narrow no-break space U+202F), then the longest
+// carriage return, no-break space U+00A0 and narrow no-break space U+202F), and so are the
+// invisible formatting characters (Unicode general category Cf: the left-to-right and
+// right-to-left marks, the zero-width space and joiners, the byte-order mark...); then the longest
 // leading number is read: optional sign, digits, optional decimal separator (a point or a comma)
 // and digits, optional exponent (E or e, optional sign, digits); the minus sign U+2212 reads
 // like "-". A leading "&H" or "&O" (any case) reads a hexadecimal or octal whole number instead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The oscillograms of the student's own values: opened from the results of a calculator (the
 // picture "Vos oscillogrammes"), it draws what the values just computed do, and tells it in a

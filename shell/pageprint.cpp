@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/pageprint.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +28,7 @@
 #include "shell/booklet.h"
 #include "shell/papersheet.h"
 #include "shell/picture.h"
+#include "shell/savedialog.h"
 #include "shell/svgtext.h"
 #include "shell/window.h"
 #include "surface/pageview.h"
@@ -65,7 +70,8 @@ private:
 };
 
 QString cannotWrite(const QString& path) {
-    return QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("PagePrint", "Impossible d'écrire le fichier « %1 ».")
+        .arg(QFileInfo(path).fileName());
 }
 
 // Writes `data` to `path` in one piece: the file is replaced only once all is written.
@@ -131,15 +137,20 @@ QString exportPng(Window& window, const QString& path, PrintForm form) {
         else
             renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    // Encoded in memory, then written by the same atomic save as the other formats: a disk that
+    // fills up fails the writing of the bytes, not the image writer halfway through its work
+    // (whose way out of a failed write leaves its buffers behind).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return cannotWrite(path);
-    return {};
+    return saveBytes(path, bytes);
 }
 
 void showProblem(QWidget& window, const QString& message) {
     if (!message.isEmpty())
-        QMessageBox::warning(&window, QStringLiteral("Imprimer"), message);
+        QMessageBox::warning(&window, QCoreApplication::translate("PagePrint", "Imprimer"),
+                             message);
 }
 
 // A window manager may hand the focus to another window when a dialog closes: the window the
@@ -168,7 +179,7 @@ void printWithDialog(QWidget& parent, const QString& caption,
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, caption);
     QPrintDialog dialog(&printer, &parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(QCoreApplication::translate("PagePrint", "Imprimer"));
     const int answer = execActive(dialog);
     giveBackFocus(parent);
     if (answer != QDialog::Accepted)
@@ -181,7 +192,7 @@ void printWithDialog(QWidget& parent, const QString& caption,
 // Asks where to save a document titled `caption`; empty when the teacher cancelled.
 QString askSavePath(QWidget& parent, const QString& title, const QString& caption,
                     const QString& filter, const QString& suffix) {
-    QFileDialog dialog(&parent, title);
+    SaveDialog dialog(&parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
@@ -212,8 +223,9 @@ const SaveFormat saveFormats[] = {
 void saveWithDialog(Window& window, const SaveFormat& format, PrintForm form) {
     const QString path = askSavePath(
         window,
-        form == PrintForm::Paper ? QStringLiteral("Enregistrer la page")
-                                 : QStringLiteral("Enregistrer l'image de la fenêtre"),
+        form == PrintForm::Paper
+            ? QCoreApplication::translate("PagePrint", "Enregistrer la page")
+            : QCoreApplication::translate("PagePrint", "Enregistrer l'image de la fenêtre"),
         window.windowTitle(), QString::fromUtf8(format.filter), QString::fromUtf8(format.suffix));
     if (!path.isEmpty())
         showProblem(window, exportWindow(window, path, form));
@@ -231,9 +243,10 @@ void printBookletWithDialog(QWidget& parent, const QString& topic) {
 }
 
 void saveBookletWithDialog(QWidget& parent, const QString& topic) {
-    const QString path =
-        askSavePath(parent, QStringLiteral("Enregistrer le livret"), bookletTitle(topic),
-                    QStringLiteral("Document PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = askSavePath(
+        parent, QCoreApplication::translate("PagePrint", "Enregistrer le livret"),
+        bookletTitle(topic), QCoreApplication::translate("PagePrint", "Document PDF (*.pdf)"),
+        QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -261,15 +274,16 @@ void offerPrinting(Window& window) {
     QMenu* menu = newPrintMenu(window);
     Window* w = &window;
     const QString caption = window.windowTitle();
-    menu->addAction(QStringLiteral("Imprimer..."), w, [w, caption] {
+    menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
         printWithDialog(*w, caption, [w](QPrinter& p) { return printWindow(*w, p); });
     });
     for (const SaveFormat& format : saveFormats)
         menu->addAction(QString::fromUtf8(format.label), w,
                         [w, &format] { saveWithDialog(*w, format, PrintForm::Paper); });
-    QMenu* looks = menu->addMenu(QStringLiteral("La fenêtre telle qu'elle apparaît"));
+    QMenu* looks = menu->addMenu(
+        QCoreApplication::translate("PagePrint", "La fenêtre telle qu'elle apparaît"));
     looks->setObjectName(QStringLiteral("MenuFenetre"));
-    looks->addAction(QStringLiteral("Imprimer..."), w, [w, caption] {
+    looks->addAction(QCoreApplication::translate("PagePrint", "Imprimer..."), w, [w, caption] {
         printWithDialog(*w, caption,
                         [w](QPrinter& p) { return printWindow(*w, p, PrintForm::Window); });
     });
@@ -279,10 +293,10 @@ void offerPrinting(Window& window) {
     const QString topic = topicOfWindow(window.id());
     if (!topic.isEmpty()) {
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Imprimer le sujet..."), w,
+        menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer le sujet..."), w,
                         [w, topic] { printBookletWithDialog(*w, topic); });
-        menu->addAction(QStringLiteral("Enregistrer le sujet en PDF..."), w,
-                        [w, topic] { saveBookletWithDialog(*w, topic); });
+        menu->addAction(QCoreApplication::translate("PagePrint", "Enregistrer le sujet en PDF..."),
+                        w, [w, topic] { saveBookletWithDialog(*w, topic); });
     }
     menu->popup(menuPosition(window));
 }
@@ -291,17 +305,18 @@ void offerProgramPrinting(Window& menuWindow) {
     QMenu* menu = newPrintMenu(menuWindow);
     Window* w = &menuWindow;
     const QString all = QStringLiteral("all");
-    menu->addAction(QStringLiteral("Imprimer le cours complet..."), w,
+    menu->addAction(QCoreApplication::translate("PagePrint", "Imprimer le cours complet..."), w,
                     [w, all] { printBookletWithDialog(*w, all); });
-    menu->addAction(QStringLiteral("Enregistrer le cours complet en PDF..."), w,
-                    [w, all] { saveBookletWithDialog(*w, all); });
+    menu->addAction(
+        QCoreApplication::translate("PagePrint", "Enregistrer le cours complet en PDF..."), w,
+        [w, all] { saveBookletWithDialog(*w, all); });
     menu->popup(menuPosition(menuWindow));
 }
 
 QString sheetToPrinter(const std::vector<PaperSheet>& sheets, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("L'impression n'a pas pu commencer.");
+        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
     paintSheets(sheets, printer, painter);
     painter.end();
     return {};
@@ -313,8 +328,8 @@ void installPrinting(Window& window) {
     Picture* picture = printPicture(window);
     if (!picture)
         return;
-    picture->setToolTip(QStringLiteral("Imprimer"));
-    picture->setAccessibleName(QStringLiteral("Imprimer"));
+    picture->setToolTip(QCoreApplication::translate("PagePrint", "Imprimer"));
+    picture->setAccessibleName(QCoreApplication::translate("PagePrint", "Imprimer"));
     picture->show();
     QObject::connect(picture, &Picture::clicked, &window, [&window] { offerPrinting(window); });
 
@@ -354,7 +369,9 @@ QString exportWindow(Window& window, const QString& path, PrintForm form) {
         return exportSvg(window, path, form);
     if (suffix == u"png")
         return exportPng(window, path, form);
-    return QStringLiteral("Le format du fichier « %1 » n'est pas connu : choisir PDF, SVG ou PNG.")
+    return QCoreApplication::translate(
+               "PagePrint",
+               "Le format du fichier « %1 » n'est pas connu : choisir PDF, SVG ou PNG.")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -365,7 +382,7 @@ QString printWindow(Window& window, QPrinter& printer, PrintForm form) {
         return sheetToPrinter({paperSheetOf(window)}, printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("L'impression n'a pas pu commencer.");
+        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
     // The painter's origin is the top left corner of the printable area.
     const QSizeF size = window.size();
     const double scale = std::min(printer.width() / size.width(), printer.height() / size.height());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Printing and handing out what a window shows. Every window with a page carries the print
 // picture `ImageImprimer` (tooltip "Imprimer"): clicking it, or Ctrl+P, offers to print the

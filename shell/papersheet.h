@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window on paper, as a teacher hands it out: the window's caption as a title, then on a white
 // background the page's text and drawings, the pictures and the whole text of the text boxes, at

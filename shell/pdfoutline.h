@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Bookmarks (the document outline) for the PDF files the program writes. The toolkit's PDF
 // writer has no outline of its own, so the outline is added afterwards as an incremental update:

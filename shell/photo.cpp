@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/photo.h"
+
+#include <QCoreApplication>
 
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -6,7 +11,7 @@
 namespace volterna {
 
 Photo::Photo(QWidget* parent)
-    : Window({WindowId::Photo, QStringLiteral("Photo"), 4635, 3300}, parent) {
+    : Window({WindowId::Photo, QCoreApplication::translate("Photo", "Photo"), 4635, 3300}, parent) {
     m_ui.setupUi(this);
     finishDesign();
     // No working default button: Enter does nothing here. "Retourner" still takes the keyboard

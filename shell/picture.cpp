@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/picture.h"
 
 #include <QAccessibleWidget>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "shell/language.h"
 #include "shell/prerendered.h"
 
 namespace volterna {
@@ -129,9 +133,10 @@ void drawPicture(QPainter& painter, QSvgRenderer& renderer, const QRectF& target
 }
 
 // Copies the pixels rendered at build time for a detailed picture (see assets/CMakeLists.txt),
-// when they exist for this picture, this size and this device pixel ratio, on a plain screen
-// painter. Returns false when the picture must be drawn from its vector source instead.
-bool drawPrerendered(QPainter& painter, const QString& name, const QRectF& target,
+// when they exist for this picture (its SVG resource, in the program's language), this size and
+// this device pixel ratio, on a plain screen painter. Returns false when the picture must be
+// drawn from its vector source instead.
+bool drawPrerendered(QPainter& painter, const QString& svgPath, const QRectF& target,
                      QPixmap& rendered) {
     const QTransform t = painter.deviceTransform();
     if (painter.paintEngine()->type() != QPaintEngine::Raster || t.type() > QTransform::TxScale ||
@@ -143,8 +148,9 @@ bool drawPrerendered(QPainter& painter, const QString& name, const QRectF& targe
         return false;
     const QSize pixels = (target.size() * scale).toSize();
     if (rendered.isNull() || rendered.size() != pixels) {
-        const QString file = ratio == 1 ? QStringLiteral(":/pictures/%1.argb").arg(name)
-                                        : QStringLiteral(":/pictures/%1@2x.argb").arg(name);
+        QString file = svgPath;
+        file.replace(file.size() - 4, 4,
+                     ratio == 1 ? QStringLiteral(".argb") : QStringLiteral("@2x.argb"));
         if (!QFile::exists(file))
             return false;
         QImage image = readPrerendered(file, pixels);
@@ -225,6 +231,12 @@ QString Picture::resourcePath() const {
     const QString name = m_picture.isEmpty() ? objectName() : m_picture;
     if (name == QLatin1String("-"))  // a picture control without image
         return {};
+    // A picture with words has an English variant, shown in the English program.
+    if (currentLanguage() == Language::English) {
+        const QString english = QStringLiteral(":/pictures/en/%1.svg").arg(name);
+        if (QFile::exists(english))
+            return english;
+    }
     return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
@@ -237,8 +249,7 @@ void Picture::paintEvent(QPaintEvent*) {
         target.adjust(1, 1, -1, -1);
     }
     const QString path = resourcePath();
-    if (!path.isEmpty() && !drawPrerendered(painter, m_picture.isEmpty() ? objectName() : m_picture,
-                                            target, m_rendered))
+    if (!path.isEmpty() && !drawPrerendered(painter, path, target, m_rendered))
         if (QSvgRenderer* renderer = rendererFor(path))
             drawPicture(painter, *renderer, target, m_slow, m_rendered);
     if (hasFocus()) {

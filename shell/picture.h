@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture control: shows one SVG picture of the resources, scaled to its rectangle, sharp at
 // any device pixel ratio. The picture is named after the control ("ImageCourbe" shows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pixels of a picture rendered at build time: a 12-byte header ("VPX1", width and height as
 // 32-bit little-endian numbers), then the rows of premultiplied ARGB pixels, each a 32-bit

@@ -1,7 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/program.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QEvent>
@@ -14,10 +15,10 @@
 #include "shell/debut.h"
 #include "shell/exemple.h"
 #include "shell/menu.h"
+#include "shell/modalguard.h"
 #include "shell/msge.h"
 #include "shell/oscillo.h"
 #include "shell/photo.h"
-#include "shell/picture.h"
 #include "shell/result.h"
 #include "shell/scheduler.h"
 #include "shell/tarvelon.h"
@@ -39,38 +40,6 @@ namespace volterna {
 namespace {
 
 Program* current = nullptr;
-
-// Silences the controls (buttons, clickable pictures, menu items) of every window other than
-// the modal one for the life of the object, and gives each back its previous state.
-class ControlsSilenced {
-public:
-    explicit ControlsSilenced(QWidget* modal) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top == modal || !qobject_cast<Window*>(top))
-                continue;
-            for (QObject* control : top->findChildren<QObject*>())
-                if (isControl(control) && !control->signalsBlocked()) {
-                    control->blockSignals(true);
-                    m_silenced << control;
-                }
-        }
-    }
-    ~ControlsSilenced() {
-        for (const QPointer<QObject>& control : m_silenced)
-            if (control)
-                control->blockSignals(false);
-    }
-    ControlsSilenced(const ControlsSilenced&) = delete;
-    ControlsSilenced& operator=(const ControlsSilenced&) = delete;
-
-private:
-    static bool isControl(QObject* o) {
-        return qobject_cast<QAbstractButton*>(o) || qobject_cast<QAction*>(o) ||
-               qobject_cast<Picture*>(o);
-    }
-
-    QList<QPointer<QObject>> m_silenced;
-};
 
 // The look shared by all windows: light grey windows and buttons, black text, the pinned font.
 void applyLook() {
@@ -106,6 +75,8 @@ Program::Program() : m_outer(current) {
             if (current)
                 current->focusedOnDesktop(nativeId);
         });
+        // While a modal window or a popup menu is up, the other windows' controls stay silent.
+        new ModalGuard(this);
     }
 }
 
@@ -190,11 +161,7 @@ void Program::showModal(WindowId id) {
         }
         return;
     }
-    // The toolkit blocks the mouse and keyboard of the windows under a modal window, but a press
-    // from assistive technologies or a synthetic click still reaches their controls and would
-    // run a handler inside the one that is waiting here. Their controls stay silent until the
-    // modal window has been left.
-    const ControlsSilenced silenced(w);
+    // The modal guard keeps the other windows' controls silent until the window has been left.
     w->exec();
     if (w && w->closeRequested() && m_windows[size_t(id)] == w) {
         // Left by its own button: destroyed now, so its next use starts from its design.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program: the registry of the nineteen windows (loaded on first use, closed when left),
 // the start-up sequence, quitting, and the few variables the whole program shares.

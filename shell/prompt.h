@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The prompting protocol of the calculators, written once: a numeric prompt asked again until
 // its answer lies in range, and an option prompt. Both run the real modal value prompt and read

@@ -1,11 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/result.h"
+
+#include <QCoreApplication>
 
 #include "shell/oscillo.h"
 
 namespace volterna {
 
 Result::Result(QWidget* parent)
-    : Window({WindowId::Result, QStringLiteral("Résultats"), 7635, 4875,
+    : Window({WindowId::Result, QCoreApplication::translate("Result", "Résultats"), 7635, 4875,
               WindowDesign::Scale::Pixels, /*drawStyle=*/1},
              parent) {
     m_ui.setupUi(this);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results window: calculators print their results on it and several topics show a page on
 // it, modal. Its "Retourner" closes it, so every opening starts from its design. The print

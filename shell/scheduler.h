@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // All program timing goes through the scheduler: the real clock runs timers on QTimer, the
 // virtual clock (tests, gallery) runs them only when advance() is called, so a 5 s splash or a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text in the SVG files the program writes, placed so that any SVG renderer shows it where the
 // program does. The toolkit's SVG writer gives each run of text only its starting point and its

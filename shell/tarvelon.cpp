@@ -1,13 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/tarvelon.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 
 namespace volterna {
 
 Tarvelon::Tarvelon(QWidget* parent)
-    : Window(
-          {WindowId::Tarvelon, QStringLiteral("TARVELON"), 5070, 2070, WindowDesign::Scale::Twips},
-          parent) {
+    : Window({WindowId::Tarvelon, QCoreApplication::translate("Tarvelon", "TARVELON"), 5070, 2070,
+              WindowDesign::Scale::Twips},
+             parent) {
     m_ui.setupUi(this);
     finishDesign();
     connect(m_ui.OK, &QPushButton::clicked, this, &Tarvelon::leave);
@@ -15,7 +20,7 @@ Tarvelon::Tarvelon(QWidget* parent)
 }
 
 QString Tarvelon::publisherText() {
-    return QStringLiteral(
+    return tr(
         "\n"
         "Éditions Tarvelon\n"
         "Logiciels éducatifs\n"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A topic window (or a topic's sub-window): shown modeless from the menu (or from its parent
 // window), left by its default button "Retourner" (`Annuler`), which re-enables the window it

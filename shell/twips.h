@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Window designs give sizes and positions in twips; 15 twips are one pixel at 96 dots per inch.
 

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/valeur.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 
@@ -22,15 +27,15 @@ Valeur::Valeur(QWidget* parent)
 
 QString Valeur::answerOf(const QString& optionName) {
     if (optionName == u"OptionHacheur")
-        return QStringLiteral("Hacheur");
+        return QCoreApplication::translate("FiltreLC", "Hacheur");
     if (optionName == u"OptionMono" || optionName == u"OptionDouble")
-        return QStringLiteral("Redresseur monophasé double alternance");
+        return QCoreApplication::translate("FiltreLC", "Redresseur monophasé double alternance");
     if (optionName == u"OptionTriDouble")
-        return QStringLiteral("Redresseur triphasé double alternance");
+        return QCoreApplication::translate("FiltreLC", "Redresseur triphasé double alternance");
     if (optionName == u"OptionTriSimple")
-        return QStringLiteral("Redresseur triphasé simple alternance");
+        return QCoreApplication::translate("FiltreLC", "Redresseur triphasé simple alternance");
     if (optionName == u"OptionSimple")
-        return QStringLiteral("Redresseur monophasé simple alternance");
+        return QCoreApplication::translate("Condo", "Redresseur monophasé simple alternance");
     return {};
 }
 

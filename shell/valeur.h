@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The value prompt: one small modal window in which every calculator asks its values, as a
 // number typed in the entry box or as an option chosen in one of two frames.

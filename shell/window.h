@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The common design of every window: grey background, fixed client size given in twips, no
 // close, minimise or maximise box, a tool-window border for all but the menu window, centred on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The page surface of a window: everything printed and drawn on the client area, kept as a list
 // of operations so that the page survives covering, hiding and repainting until it is cleared.

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "surface/pageview.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -38,7 +42,7 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString caption = widget()->window()->windowTitle().trimmed();
-            return caption.isEmpty() ? QStringLiteral("Page") : caption;
+            return caption.isEmpty() ? QCoreApplication::translate("PageView", "Page") : caption;
         }
         case QAccessible::Value: return view()->accessibleText();
         default: return QAccessibleWidget::text(t);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The widget that shows a window's page: it lies behind the controls over the whole client
 // area, repaints the page from its recorded operations, never takes the focus and ignores the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Charts drawn on a page: a plot maps values to the pixels of its area and draws, with the page's
 // operations, its axes with their graduations and units, curves, levels, and the arrows that

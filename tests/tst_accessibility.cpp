@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What screen readers are given, read through the toolkit's accessibility interface over every
 // window in each of its states: every control and every informative picture named, names that
 // tell apart the controls of one window, entry boxes named and labelled by their question, the

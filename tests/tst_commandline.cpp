@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line, run as a teacher runs it on a machine without a display: the help lists the
 // topics, the version, a booklet written as PDF, and a clear message with a non-zero exit code
 // for a wrong command line or a file that cannot be written.

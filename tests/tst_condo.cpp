@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The filter capacitor window through the real windows: its design and page, the calculator's
 // prompts, re-asks, cancels and message, the results, the standard values and the example.
 

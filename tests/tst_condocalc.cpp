@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The filter capacitor calculator without its windows: the worked numbers, the bounds of Vr(min),
 // the texts shown for them, and the printed texts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The switching supply window and its converter window through the real windows: the design,
 // the structure page beside its diagrams, the convention and HF transformer pages on the results
 // window, and each converter's page with its oscillograms and its choice of components.

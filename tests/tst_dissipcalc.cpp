@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The heat sink calculator without its windows: the worked numbers, what the results show for
 // them, the prompts and the printed texts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The L-C filter window through the real windows: its design and page, the three pages and the
 // tooltip that marks them, the calculator's prompts, re-asks, cancels and message, the results
 // as a screen reader reads them, the fundamentals page and the example.

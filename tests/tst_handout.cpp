@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Handing out on paper: printing through the printer (text and font kept, no image of the page),
 // the page for paper with the whole text of the text boxes, Ctrl+C of every text a window shows,
 // the course booklets with their titles and bookmarks, the folder the dialogs propose, and SVG

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the HF transformer window and of the flyback design notes, without windows:
 // every quoted line character for character, the prose lines by their layout, the special
 // characters as single characters.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile answers through every numeric prompt of every calculator, end to end through the real
 // windows. Each answer is pasted into the entry box (which keeps at most 50 characters) and
 // confirmed with OK; by the prompting rule an empty answer ends the calculation, a number outside
@@ -185,6 +188,9 @@ QList<Hostile> hostileAnswers() {
         {"thin space is no blank", QStringLiteral("1\u20092"), 1},
         {"blanks between digits", QStringLiteral("1 2 3"), 123},
         {"leading no-break spaces", QStringLiteral("\u00a0\u00a07"), 7},
+        {"right-to-left mark first", QStringLiteral("\u200f12"), 12},
+        {"zero-width space between digits", QStringLiteral("1\u200b2"), 12},
+        {"byte-order mark first", QStringLiteral("\ufeff0,5"), 0.5},
         {"unit", QStringLiteral("12V"), 12},
         {"unit after blank", QStringLiteral("5 V"), 5},
         {"letters", QStringLiteral("abc"), 0},

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels stand clear of what they label: in the schematics, and on the pages that draw their own
 // pictures, a label's ink keeps at least two clear pixels at 1x from the lines and shapes around
 // it, so that it reads as a label and not as part of a wire, an arrowhead or a coil.

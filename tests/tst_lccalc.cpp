@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The L-C filter calculator without its windows: the worked numbers of the four inputs, the
 // rejected filters, the values as shown, the result statements and the printed texts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The linear supply topic through the real windows: the two general pages on the results window,
 // the linear supply window with its structure page and regulator view, where the printed labels
 // stand on its pictures, and its two pages on the example window.

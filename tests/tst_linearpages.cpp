@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the linear supply topic without their windows: the general pages, the structure
 // page and its regulator view, and the two pages of the example window, line by line.
 

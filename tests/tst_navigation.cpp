@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the menu bar, the navigation between the menu and the topic windows, and quitting,
 // driven through the real windows.
 

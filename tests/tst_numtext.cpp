@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversions between typed or displayed text and the numbers of the calculators.
 
 #include <QtTest>
@@ -61,6 +64,7 @@ class TestNumText : public QObject {
 private slots:
     void leadingNumberRule_data();
     void leadingNumberRule();
+    void onlyBlanksAndFormatCharactersAreIgnored();
     void strFormText_data();
     void strFormText();
     void strFormReadsBack();
@@ -98,6 +102,26 @@ void TestNumText::leadingNumberRule_data() {
     QTest::addRow("leading narrow no-break space") << QStringLiteral("\u202f-3") << -3.0;
     QTest::addRow("other spaces are not blanks") << QStringLiteral("1\u2009000") << 1.0;
     QTest::addRow("ideographic space is not a blank") << QStringLiteral("\u30005") << 0.0;
+
+    // Invisible formatting characters (copied with a text from a document or a web page) are
+    // ignored like blanks: what reads is what the student sees.
+    QTest::addRow("right-to-left mark first") << QStringLiteral("\u200f12") << 12.0;
+    QTest::addRow("zero-width space inside") << QStringLiteral("1\u200b2") << 12.0;
+    QTest::addRow("left-to-right mark before sign") << QStringLiteral("\u200e-3,5") << -3.5;
+    QTest::addRow("marks around minus sign") << QStringLiteral("\u200f\u2212\u200f5") << -5.0;
+    QTest::addRow("byte-order mark first") << QStringLiteral("\ufeff42") << 42.0;
+    QTest::addRow("zero-width joiners") << QStringLiteral("1\u200d0\u200c0") << 100.0;
+    QTest::addRow("word joiner in exponent") << QStringLiteral("1E\u20603") << 1000.0;
+    QTest::addRow("isolate marks around point") << QStringLiteral("\u20664\u2069.\u20688") << 4.8;
+    QTest::addRow("soft hyphen in thousands") << QStringLiteral("1\u00ad000") << 1000.0;
+    QTest::addRow("mark inside hex prefix") << QStringLiteral("&\u200fH1F") << 31.0;
+    QTest::addRow("marks only") << QStringLiteral("\u200e\u200f\ufeff") << 0.0;
+    QTest::addRow("tag characters beyond the first plane")
+        << QStringLiteral("\U000e00201\U000e007f2") << 12.0;
+    QTest::addRow("lone surrogate stops the reading")
+        << QString(u'1') + QChar(0xdb40) + u'2' << 1.0;
+    QTest::addRow("visible character beyond the first plane stops")
+        << QStringLiteral("1\U0001d7d82") << 1.0;
 
     // The longest leading number.
     QTest::addRow("unit after") << QStringLiteral("12V") << 12.0;
@@ -215,6 +239,31 @@ void TestNumText::leadingNumberRule() {
     QFETCH(QString, text);
     QFETCH(double, expected);
     VERIFY_SAME_DOUBLE(readText(text), expected);
+}
+
+void TestNumText::onlyBlanksAndFormatCharactersAreIgnored() {
+    // For every character of Unicode (by the toolkit's own character data): between "1" and "2"
+    // it is ignored (reading 12) exactly when it is a blank or a formatting character (Cf).
+    const QList<char32_t> blanks{u' ', u'\t', u'\n', u'\r', 0xa0, 0x202f};
+    QStringList wrong;
+    for (char32_t c = 1; c <= 0x10ffff; ++c) {
+        if (c >= 0xd800 && c <= 0xdfff)
+            continue;
+        char16_t text[4] = {u'1'};
+        std::size_t size = 1;
+        if (c < 0x10000) {
+            text[size++] = char16_t(c);
+        } else {
+            text[size++] = char16_t(0xd800 + ((c - 0x10000) >> 10));
+            text[size++] = char16_t(0xdc00 + ((c - 0x10000) & 0x3ff));
+        }
+        text[size++] = u'2';
+        const bool ignored = leadingNumber(std::u16string_view(text, size)) == 12.0;
+        const bool expected = blanks.contains(c) || QChar::category(c) == QChar::Other_Format;
+        if (ignored != expected && wrong.size() < 20)
+            wrong << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
 }
 
 void TestNumText::strFormText_data() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The student's oscillograms through the real windows: the picture "Vos oscillogrammes" under
 // the results of the three calculators, the window it opens, its keyboard, its text for screen
 // readers, its export, and that nothing else offers it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page surface: Print rules, drawing settings, scales, the text read back for assistive
 // technologies, the layout of the result tables with the pinned font, and painting.
 

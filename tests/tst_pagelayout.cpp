@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every page the program can show, walked through the real windows: from each menu item, every
 // button and clickable picture that is there to press, then the buttons of the state it leads
 // to, and every modal window on the way (prompts answered with their default, results and

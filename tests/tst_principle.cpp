@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The principle of a transformer drawn on a page, without windows: the exact drawing operations
 // of each step for the mains look and for a twin look with other laminations and label colours,
 // the origin each step leaves, and the chaining of the four timers in virtual time.

@@ -1,16 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing and handing out a window: the print picture on every window with a page, the export
 // to PDF, SVG and PNG (text stays text, the print picture is not in the image), a file that
-// cannot be written, Ctrl+C, and the keyboard and look of the buttons and menu bar.
+// cannot be written, a disk that fills up, the name typed in the save dialog, Ctrl+C, and the
+// keyboard and look of the buttons and menu bar.
+
+#include <sys/resource.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "shell/menu.h"
 #include "shell/pageprint.h"
@@ -18,6 +29,7 @@
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/toolkitanswers.h"
 #include "surface/pageview.h"
 
 using namespace volterna;
@@ -39,6 +51,35 @@ QMenu* printMenu(Window& w) {
     return w.findChild<QMenu*>(QStringLiteral("MenuImprimer"));
 }
 
+// Files larger than a few KiB cannot be written while it lives, as on a disk that is full: the
+// write fails and the process goes on (the signal that would stop it is ignored).
+class DiskFullPast {
+public:
+    explicit DiskFullPast(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_was);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_was;
+        small.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~DiskFullPast() {
+        setrlimit(RLIMIT_FSIZE, &m_was);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    DiskFullPast(const DiskFullPast&) = delete;
+    DiskFullPast& operator=(const DiskFullPast&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_was{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 }  // namespace
 
 class TestPrinting : public QObject {
@@ -52,6 +93,10 @@ private slots:
     void exportTextAndPictures();
     void exportFailsCleanly_data();
     void exportFailsCleanly();
+    void exportOnAFullDisk_data();
+    void exportOnAFullDisk();
+    void saveDialogSavesWhatWasTyped_data();
+    void saveDialogSavesWhatWasTyped();
     void copyPageText();
     void printPictureOffersChoices();
     void buttonsFlatWithFocusFrame();
@@ -163,6 +208,127 @@ void TestPrinting::exportFailsCleanly() {
     QCOMPARE(driver.pageText(QStringLiteral("Condo")), before);
     QVERIFY(!condo.findChild<Picture*>(QStringLiteral("ImageImprimer"))->isHidden());
     QVERIFY(condo.isVisible());
+}
+
+void TestPrinting::exportOnAFullDisk_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("room");  // the bytes a file can take before the disk is full
+    for (const char* suffix : {"pdf", "svg", "png"}) {
+        QTest::addRow("%s, disk full", suffix) << suffix << 0;
+        QTest::addRow("%s, disk fills up", suffix) << suffix << 4096;
+    }
+}
+
+void TestPrinting::exportOnAFullDisk() {
+    // The disk is full, or fills up while the image is written (a write is cut short, then the
+    // next one fails): the message names the file, the file saved there before is untouched,
+    // nothing else is left in the folder, and (under the sanitizers) nothing the writing took is
+    // left behind.
+    QFETCH(QString, suffix);
+    QFETCH(int, room);
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    Window& condo = *driver.window(QStringLiteral("Condo"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.") + suffix);
+    const QByteArray original("saved before");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(original), original.size());
+    }
+    QString message;
+    {
+        DiskFullPast full{rlim_t(room)};
+        QVERIFY(full.ok());
+        message = exportWindow(condo, path);
+    }
+    QCOMPARE(message, QStringLiteral("Impossible d'écrire le fichier « page.%1 ».").arg(suffix));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), original);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("page.") + suffix});
+    // With room again, the same export succeeds.
+    QCOMPARE(exportWindow(condo, path), QString());
+    QVERIFY(QFileInfo(path).size() > 4096);
+}
+
+void TestPrinting::saveDialogSavesWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");  // the file saved in the folder shown, or none
+    QTest::addRow("plain name") << "page"
+                                << "page.png";
+    QTest::addRow("name with blanks and accents") << "Condensateur de filtrage é"
+                                                  << "Condensateur de filtrage é.png";
+    QTest::addRow("double quote inside") << "page\"2"
+                                         << "";
+    QTest::addRow("quoted name") << "\"page.png\""
+                                 << "";
+    QTest::addRow("double quote last") << "page.png\""
+                                       << "";
+    QTest::addRow("two quoted names") << "\"a.png\" \"b.png\""
+                                      << "";
+}
+
+void TestPrinting::saveDialogSavesWhatWasTyped() {
+    // The name typed in the save dialog is saved as typed in the folder the dialog shows, or
+    // refused with a message that names it, the dialog staying open; nothing is ever written
+    // elsewhere, such as the folder the program was started from.
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir shown, startedIn;
+    const QString wasCurrent = QDir::currentPath();
+    QDir::setCurrent(startedIn.path());
+    Driver driver;
+    driver.passSplash();
+    QVERIFY(driver.chooseMenu(condoMenu));
+    ToolkitAnswers toolkit;
+    QString message;
+    bool done = false;
+    toolkit.answer([](QWidget& menu) {
+        for (QAction* a : menu.actions())
+            if (a->text() == u"Enregistrer en PNG...")
+                QTest::mouseClick(&menu, Qt::LeftButton, {},
+                                  static_cast<QMenu&>(menu).actionGeometry(a).center());
+    });
+    toolkit.answer([&](QWidget& dialog) {
+        static_cast<QFileDialog&>(dialog).setDirectory(shown.path());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (!saved.isEmpty())
+            done = true;  // saved, once the dialog has returned
+    });
+    if (saved.isEmpty()) {
+        toolkit.answer([&](QWidget& box) {
+            message = static_cast<QMessageBox&>(box).text();
+            ToolkitAnswers::dismiss(box);
+        });
+        toolkit.answer([&](QWidget& dialog) {  // still open, with the same name
+            const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name && name->text() == typed)
+                ToolkitAnswers::dismiss(dialog);
+            done = true;
+        });
+    }
+    QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("ImageImprimer")));
+    QTRY_VERIFY_WITH_TIMEOUT(done && !ToolkitAnswers::top(), 20000);
+    QDir::setCurrent(wasCurrent);
+    QVERIFY2(toolkit.failures().isEmpty(), qPrintable(toolkit.failures().join(u'\n')));
+    QVERIFY(!toolkit.answersLeft());
+
+    QCOMPARE(entries(startedIn.path()), QStringList{});
+    if (saved.isEmpty()) {
+        QCOMPARE(entries(shown.path()), QStringList{});
+        QCOMPARE(message, QStringLiteral("Le nom « %1 » contient un guillemet (\") : rien n'a été "
+                                         "enregistré. Choisir un nom sans guillemet.")
+                              .arg(typed));
+    } else {
+        QCOMPARE(entries(shown.path()), QStringList{saved});
+        QImage image;
+        QVERIFY(image.load(QDir(shown.path()).filePath(saved), "PNG"));
+    }
 }
 
 void TestPrinting::copyPageText() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prompting protocol through the real value prompt and message windows: defaults, re-asks
 // on each side of each bound, cancelling, the option frames, and the design of every opening.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prompt texts of every calculator break their lines where their runs of spaces say, in the
 // value prompt's word-wrapping box: a long run of spaces carries the next word to a new line,
 // and no word is carried otherwise.

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random walk over the whole program through its real windows: menu items, every
 // visible and enabled button, clickable pictures, texts typed or pasted into the entry boxes,
-// keys, presses that reach windows under a modal window, and the virtual clock. The controls are
-// found at run time, so every window the program has is walked. After every action the walk
-// checks what must always hold; a failure gives the seed and the list of actions to replay it.
+// keys, the print menu, the save and print dialogs (saving into a temporary folder) and the
+// message boxes of the toolkit, presses that reach windows under a modal window or a popup menu,
+// and the virtual clock. The controls are found at run time, so every window the program has is
+// walked. After every action the walk checks what must always hold; a failure gives the seed and
+// the list of actions to replay it.
 //
 // The suite walks 2,000 actions from a fixed seed. A longer walk, with a seed of one's choice
 // (QTEST_FUNCTION_TIMEOUT in milliseconds):
@@ -14,14 +19,21 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -68,6 +80,8 @@ const QStringList hostileTexts = {
     QStringLiteral("1 000"),
     QStringLiteral("1\u00a0000"),
     QStringLiteral("1\u202f000"),
+    QStringLiteral("\u200f12"),
+    QStringLiteral("1\u200b2"),
     QStringLiteral("12V"),
     QStringLiteral("abc"),
     QStringLiteral("\u221e"),
@@ -102,18 +116,70 @@ QList<Window*> visibleWindows() {
     return windows;
 }
 
-Window* activeModal() {
-    auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+// The window that takes the input: an open popup menu, else the modal window on top (the
+// program's or the toolkit's), else none.
+QWidget* onTop() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->isVisible() ? popup : nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
     return modal && modal->isVisible() ? modal : nullptr;
 }
 
-QList<QPointer<Window>> visibleModals() {
-    QList<QPointer<Window>> modals;
-    for (Window* w : visibleWindows())
-        if (w->isModal())
+// Every modal window shown, the program's and the toolkit's.
+QList<QPointer<QWidget>> visibleModals() {
+    QList<QPointer<QWidget>> modals;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal())
             modals << w;
     return modals;
 }
+
+bool within(const QObject* o, const QWidget* window) {
+    for (; o; o = o->parent())
+        if (o == window)
+            return true;
+    return false;
+}
+
+// What kind of window is on top, as the walk names it.
+QString kindOf(QWidget* w) {
+    if (qobject_cast<QMenu*>(w))
+        return w->objectName() == u"MenuImprimer" ? QStringLiteral("print menu")
+                                                  : QStringLiteral("popup menu");
+    if (qobject_cast<QFileDialog*>(w))
+        return QStringLiteral("save dialog");
+    if (qobject_cast<QPrintDialog*>(w))
+        return QStringLiteral("print dialog");
+    if (qobject_cast<QMessageBox*>(w))
+        return QStringLiteral("message box");
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// Leaves a toolkit window by its way out: a popup menu closes, a dialog is cancelled, a message
+// box is answered by its escape button.
+void dismiss(QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else if (!box->buttons().isEmpty())
+            box->buttons().constFirst()->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        dialog->reject();
+    } else {
+        w->close();
+    }
+}
+
+// Names typed into the save dialog: plain, with or without a suffix, of an unknown format, in a
+// folder that does not exist, with double quotes (refused), or random.
+const QStringList savedNames = {
+    QStringLiteral("page"),           QStringLiteral("page.png"),
+    QStringLiteral("page.pdf"),       QStringLiteral("page.svg"),
+    QStringLiteral("page.doc"),       QStringLiteral("absent/page.png"),
+    QStringLiteral("page\"2"),        QStringLiteral("\"page.png\""),
+    QStringLiteral("Filtre é à.svg"), QString(),
+};
 
 // A click as a synthetic event sends it: straight to the widget, whatever the modality.
 void syntheticClick(QWidget* w) {
@@ -157,13 +223,30 @@ QString menuPath(QAction* action) {
     return path.join(u'/');
 }
 
+// A window by its name, or the toolkit's class of a window that has none.
+QString windowNameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 QString nameOf(QObject* control) {
-    QWidget* top = nullptr;
-    if (auto* w = qobject_cast<QWidget*>(control))
-        top = w->window();
-    else if (auto* a = qobject_cast<QAction*>(control))
-        return QStringLiteral("Menu.") + menuPath(a);
-    return (top ? top->objectName() : QStringLiteral("?")) + u'.' + control->objectName();
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        QObject* owner = a->parent();
+        while (owner && !owner->isWidgetType())
+            owner = owner->parent();
+        const QWidget* window = owner ? static_cast<QWidget*>(owner)->window() : nullptr;
+        if (window && window->objectName() == u"Menu")
+            return QStringLiteral("Menu.") + menuPath(a);
+        return (window ? windowNameOf(window) : QStringLiteral("?")) + u'.' + a->text();
+    }
+    auto* w = qobject_cast<QWidget*>(control);
+    QString name = control->objectName();
+    if (name.isEmpty()) {
+        name = QLatin1String(control->metaObject()->className());
+        if (auto* b = qobject_cast<QAbstractButton*>(control); b && !b->text().isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(b->text());
+    }
+    return (w ? windowNameOf(w->window()) : QStringLiteral("?")) + u'.' + name;
 }
 
 struct Action {
@@ -182,10 +265,15 @@ public:
     Walk(quint64 seed, int actions) : m_seed(seed), m_actions(actions), m_rng(seed) {}
 
     void run() {
+        // The program is started in an empty folder of its own, which must stay empty: nothing is
+        // ever saved where the student did not choose.
+        const QString wasCurrent = QDir::currentPath();
+        QDir::setCurrent(m_startFolder.path());
         startProgram();
         QTimer::singleShot(0, &m_context, [this] { step(); });
         m_loop.exec();
         m_driver.reset();
+        QDir::setCurrent(wasCurrent);
     }
 
     bool failed() const { return !m_failure.isEmpty(); }
@@ -194,9 +282,15 @@ public:
         QStringList parts;
         for (auto it = m_windowsSeen.cbegin(); it != m_windowsSeen.cend(); ++it)
             parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        return QStringLiteral("%1 starts of the program; steps with each window up: %2")
+        QStringList tops;
+        for (auto it = m_topsSeen.cbegin(); it != m_topsSeen.cend(); ++it)
+            tops << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return QStringLiteral(
+                   "%1 starts of the program; steps with each window up: %2; steps "
+                   "with each of the toolkit's windows on top: %3; %4 files saved")
             .arg(m_starts)
-            .arg(parts.join(QStringLiteral(", ")));
+            .arg(parts.join(QStringLiteral(", ")), tops.join(QStringLiteral(", ")))
+            .arg(QDir(m_saveFolder.path()).entryList(QDir::Files).size());
     }
     int actionsDone() const { return m_done; }
     QString actionList() const { return m_log.join(u'\n'); }
@@ -245,7 +339,7 @@ private:
     void step() {
         // A step may be reached from an event loop run inside an action (a click that processes
         // events); it only counts as the next step inside a modal window that action opened.
-        Window* modal = activeModal();
+        QWidget* modal = onTop();
         if (!m_frames.empty() && (!modal || modal == m_frames.back())) {
             QTimer::singleShot(0, &m_context, [this] { step(); });
             return;
@@ -266,10 +360,15 @@ private:
 
         for (Window* w : visibleWindows())
             ++m_windowsSeen[w->objectName()];
+        if (modal && !qobject_cast<Window*>(modal))
+            ++m_topsSeen[kindOf(modal)];
 
         // The next step is due first: when this action opens a modal window, it runs in there.
         QTimer::singleShot(0, &m_context, [this] { step(); });
-        const std::vector<Group> groups = modal ? modalActions(modal) : modelessActions();
+        auto* modalWindow = qobject_cast<Window*>(modal);
+        const std::vector<Group> groups = !modal        ? modelessActions()
+                                          : modalWindow ? modalActions(modalWindow)
+                                                        : toolkitActions(modal);
         int total = 0;
         for (const Group& g : groups)
             total += g.actions.empty() ? 0 : g.weight;
@@ -287,22 +386,22 @@ private:
 
         ++m_done;
         m_log << QStringLiteral("%1. %2").arg(m_done).arg(action.what);
-        const QList<QPointer<Window>> modalsBefore = visibleModals();
+        const QList<QPointer<QWidget>> modalsBefore = visibleModals();
         const std::function<void()> run = action.run;
         m_frames.push_back(modal);
         run();
         m_frames.pop_back();
         if (failed())
             return;
-        for (const QPointer<Window>& w : visibleModals())
+        for (const QPointer<QWidget>& w : visibleModals())
             if (!modalsBefore.contains(w))
                 return fail(QStringLiteral("the modal window %1 stayed after its caller returned")
-                                .arg(w->objectName()));
+                                .arg(kindOf(w)));
         check(QStringLiteral("after the action"));
     }
 
     // Leaves every modal window by its way out once the walk is over, then ends the walk.
-    void unwind(Window* modal) {
+    void unwind(QWidget* modal) {
         if (!modal) {
             m_finished = true;
             m_loop.quit();
@@ -315,6 +414,12 @@ private:
             return;
         }
         QTimer::singleShot(0, &m_context, [this] { step(); });
+        if (!qobject_cast<Window*>(modal)) {
+            m_frames.push_back(modal);
+            dismiss(modal);
+            m_frames.pop_back();
+            return;
+        }
         for (const char* name : {"Annuler", "BPRetour", "BPOK", "OK"}) {
             auto* button = modal->findChild<QAbstractButton*>(QLatin1String(name));
             if (button && button->isVisible() && button->isEnabled()) {
@@ -324,7 +429,7 @@ private:
                 return;
             }
         }
-        fail(QStringLiteral("the modal window %1 has no way out").arg(modal->objectName()));
+        fail(QStringLiteral("the modal window %1 has no way out").arg(kindOf(modal)));
     }
 
     void fail(const QString& what) {
@@ -391,18 +496,130 @@ private:
                               }});
         }
         addKeys(modal, keys);
-        for (Window* w : visibleWindows()) {
-            if (w == modal)
-                continue;
+        addPressesUnder(modal, under);
+        return {{3, buttons}, {2, typing}, {1, keys}, {1, under}, {1, {timeAction()}}};
+    }
+
+    // On top, one of the toolkit's windows: the print menu, a save or print dialog, a message
+    // box.
+    std::vector<Group> toolkitActions(QWidget* top) {
+        std::vector<Action> leads, leaves, under;
+        const QPointer<QWidget> w(top);
+        if (auto* menu = qobject_cast<QMenu*>(top)) {
+            // The booklets (every page of a topic, or of the whole course) are left to their own
+            // tests: each takes seconds to make.
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator() &&
+                    !a->text().contains(u"sujet") && !a->text().contains(u"cours complet"))
+                    leads.push_back(
+                        {QStringLiteral("choose \"%1\" in the %2").arg(a->text(), kindOf(top)),
+                         [menu = QPointer<QMenu>(menu), a = QPointer<QAction>(a)] {
+                             if (menu && a)
+                                 QTest::mouseClick(menu, Qt::LeftButton, {},
+                                                   menu->actionGeometry(a).center());
+                         }});
+            leaves.push_back({QStringLiteral("key Escape in the %1").arg(kindOf(top)), [w] {
+                                  if (w)
+                                      QTest::keyClick(w, Qt::Key_Escape);
+                              }});
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
+            for (int i = 0; i < 3; ++i) {
+                const QString name = below(4) == 0 ? randomText().left(20)
+                                                   : savedNames[below(int(savedNames.size()))];
+                leads.push_back({QStringLiteral("save as %1").arg(shown(name)),
+                                 [this, dialog = QPointer<QFileDialog>(dialog), name] {
+                                     if (dialog)
+                                         saveAs(dialog, name);
+                                 }});
+            }
+            leaves.push_back({QStringLiteral("cancel the save dialog"), [w] {
+                                  if (w)
+                                      dismiss(w);
+                              }});
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(top)) {
+            leads.push_back({QStringLiteral("print to a file"),
+                             [this, dialog = QPointer<QPrintDialog>(dialog)] {
+                                 if (dialog)
+                                     printToFile(dialog);
+                             }});
+            leaves.push_back({QStringLiteral("cancel the print dialog"), [w] {
+                                  if (w)
+                                      dismiss(w);
+                              }});
+        } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            for (QAbstractButton* b : box->buttons())
+                leads.push_back({QStringLiteral("click \"%1\" in the message box").arg(b->text()),
+                                 [b = QPointer<QAbstractButton>(b)] {
+                                     if (b)
+                                         b->click();
+                                 }});
+            leaves.push_back({QStringLiteral("key Enter in the message box"), [w] {
+                                  if (w)
+                                      QTest::keyClick(
+                                          w->focusWidget() ? w->focusWidget() : w.data(),
+                                          Qt::Key_Return);
+                              }});
+        } else {
+            leaves.push_back({QStringLiteral("leave ") + kindOf(top), [w] {
+                                  if (w)
+                                      dismiss(w);
+                              }});
+        }
+        addPressesUnder(top, under);
+        return {{3, leads}, {1, leaves}, {1, under}, {1, {timeAction()}}};
+    }
+
+    // Types a name into the save dialog, in the walk's own folder, and confirms it with Enter.
+    void saveAs(QFileDialog* dialog, const QString& name) {
+        dialog->setDirectory(m_saveFolder.path());
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!box)
+            return fail(QStringLiteral("the save dialog has no name box"));
+        box->setText(name);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Prints to a PDF file in the walk's own folder, never on a printer: without a way to print
+    // to a file the dialog is cancelled.
+    void printToFile(QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && file)
+            for (int i = printers->count() - 1; i >= 0 && !file->isEnabled(); --i)
+                printers->setCurrentIndex(i);
+        if (!file || !file->isEnabled())
+            return dismiss(dialog);
+        file->setText(
+            QDir(m_saveFolder.path()).filePath(QStringLiteral("print-%1.pdf").arg(m_done)));
+        // At the resolution of the PDF export: a page printed at the printer's 1200 dpi takes
+        // seconds, and the walk is about what the windows let through, not about the paper.
+        if (dialog->printer())
+            dialog->printer()->setResolution(300);
+        dialog->accept();
+    }
+
+    // Presses on every control of the windows under the one on top (buttons, pictures, menu
+    // items), as assistive technologies and synthetic events send them.
+    void addPressesUnder(QWidget* top, std::vector<Action>& under) {
+        QList<QWidget*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !within(w, top))
+                windows << w;
+        // In an order of their own: the toolkit's order changes from run to run.
+        std::stable_sort(windows.begin(), windows.end(),
+                         [](QWidget* a, QWidget* b) { return windowNameOf(a) < windowNameOf(b); });
+        // (A window's children include the dialogs it opened over itself: those are not under.)
+        for (QWidget* w : windows) {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                under.push_back(pressUnder(b, [b] { b->click(); }));
+                if (!within(b, top))
+                    under.push_back(pressUnder(b, [b] { b->click(); }));
             for (Picture* p : w->findChildren<Picture*>())
-                under.push_back(pressUnder(p, [p] { syntheticClick(p); }));
+                if (!within(p, top))
+                    under.push_back(pressUnder(p, [p] { syntheticClick(p); }));
             for (QAction* a : w->findChildren<QAction*>())
-                if (!a->menu())
+                if (!a->menu() && !within(a, top))
                     under.push_back(pressUnder(a, [a] { a->trigger(); }));
         }
-        return {{3, buttons}, {2, typing}, {1, keys}, {1, under}, {1, {timeAction()}}};
     }
 
     // The items of the menus, each drawn three times as often as a command on the bar itself
@@ -424,18 +641,25 @@ private:
     }
 
     void addKeys(Window* w, std::vector<Action>& out) {
-        static const std::pair<Qt::Key, const char*> keys[] = {
-            {Qt::Key_Return, "Enter"},    {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},
-            {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Space, "Space"},
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
         };
-        for (const auto& [key, name] : keys) {
-            out.push_back({QStringLiteral("key %1 in %2").arg(QLatin1String(name), w->objectName()),
-                           [w = QPointer<Window>(w), key = key] {
-                               if (!w)
-                                   return;
-                               QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
-                               QTest::keyClick(target, key);
-                           }});
+        static const Key keys[] = {
+            {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Escape, {}, "Escape"},
+            {Qt::Key_Tab, {}, "Tab"},      {Qt::Key_Backtab, {}, "Backtab"},
+            {Qt::Key_Space, {}, "Space"},  {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"},
+        };
+        for (const Key& k : keys) {
+            out.push_back(
+                {QStringLiteral("key %1 in %2").arg(QLatin1String(k.name), w->objectName()),
+                 [w = QPointer<Window>(w), k] {
+                     if (!w)
+                         return;
+                     QWidget* target = w->focusWidget() ? w->focusWidget() : w.data();
+                     QTest::keyClick(target, k.key, k.modifiers);
+                 }});
         }
     }
 
@@ -444,18 +668,30 @@ private:
         return {QStringLiteral("wait %1 ms").arg(ms), [this, ms] { m_driver->advance(ms); }};
     }
 
-    // A press that reaches a window under the modal window (assistive technologies, synthetic
-    // events): nothing may change.
+    // A press that reaches a window under the modal window or popup menu on top (assistive
+    // technologies, synthetic events): nothing may change.
     Action pressUnder(QObject* control, std::function<void()> press) {
-        return {QStringLiteral("press under the modal window: ") + nameOf(control),
+        return {QStringLiteral("press under the %1: %2").arg(kindOf(onTop()), nameOf(control)),
                 [this, control = QPointer<QObject>(control), press = std::move(press)] {
                     if (!control)
                         return;
-                    const QStringList before = visibleState();
-                    Window* modal = activeModal();
+                    const QStringList before = wholeState();
+                    QWidget* top = onTop();
                     press();
-                    if (activeModal() != modal || visibleState() != before)
-                        fail(QStringLiteral("a press under the modal window changed the program"));
+                    const QStringList after = wholeState();
+                    if (onTop() != top || after != before) {
+                        QStringList changed;
+                        for (const QString& line : after)
+                            if (!before.contains(line))
+                                changed << QStringLiteral("now ") + line;
+                        for (const QString& line : before)
+                            if (!after.contains(line))
+                                changed << QStringLiteral("no longer ") + line;
+                        if (onTop() != top)
+                            changed << QStringLiteral("now on top: ") + kindOf(onTop());
+                        fail(QStringLiteral("a press under the %1 changed the program: %2")
+                                 .arg(kindOf(top), changed.join(QStringLiteral(" | "))));
+                    }
                 }};
     }
 
@@ -468,6 +704,19 @@ private:
                          .arg(w->objectName(), w->windowTitle())
                          .arg(w->isEnabled())
                          .arg(w->page().textLines().join(u'|'));
+        return state;
+    }
+
+    // The program's windows, the toolkit's windows shown, and the files saved.
+    QStringList wholeState() const {
+        QStringList state = visibleState();
+        QStringList toolkit;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<Window*>(w))
+                toolkit << kindOf(w) + u' ' + w->windowTitle();
+        toolkit.sort();
+        state << toolkit;
+        state << QDir(m_saveFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         return state;
     }
 
@@ -506,6 +755,16 @@ private:
         }
         if (topics > 1)
             return QStringLiteral("%1 topic windows are open").arg(topics);
+        // Nothing is saved but where the student chose, in the folder the save dialog showed.
+        const QStringList stray =
+            QDir(m_startFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (!stray.isEmpty())
+            return QStringLiteral("%1 was written in the folder the program started in")
+                .arg(stray.join(QStringLiteral(", ")));
+        // A popup menu open is on top: the print menu never stays behind another window.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QMenu*>(w) && w != QApplication::activePopupWidget())
+                return QStringLiteral("a popup menu is open under another window");
         if (menu && menu->isEnabled() == modelessOpen)
             return modelessOpen ? QStringLiteral("the menu is usable under another window")
                                 : QStringLiteral("the menu is disabled with no window over it");
@@ -536,10 +795,13 @@ private:
     std::mt19937_64 m_rng;
     std::unique_ptr<Driver> m_driver;
     QEventLoop m_loop;
-    std::vector<Window*> m_frames;  // the modal window up when each running action began
+    std::vector<QWidget*> m_frames;  // the window on top when each running action began
     QStringList m_log;
     QString m_failure;
     QMap<QString, int> m_windowsSeen;
+    QMap<QString, int> m_topsSeen;
+    QTemporaryDir m_saveFolder;   // where the save and print dialogs write
+    QTemporaryDir m_startFolder;  // the current folder, which must stay empty
     int m_starts = 0;
     int m_done = 0;
     int m_unwinding = 0;

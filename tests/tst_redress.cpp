@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rectifier window through the real windows: its design, the three rectifiers it opens
 // for, the oscillograms and the diode stresses revealed once per opening, the bridge's worked
 // example, and what "Retourner" takes away before the next rectifier.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The virtual clock of the scheduler: timers tick at their exact due times, in order, keep
 // ticking while enabled, and a tick handler may hand over to the next timer of a chain.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared windows (results, example, photo) and the About windows, through the real windows:
 // every opening starts from the window's design, the example window's standing caption, the
 // photo window's single photograph (drawn from its pixels rendered at build time, the same as its

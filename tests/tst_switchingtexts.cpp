@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the switching supply window and its converter pages, without their windows: the
 // structure page, the convention page, and each converter's caption and choice of components.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mains transformer window through the real windows: its design, the keyboard when it
 // opens, the principle animation in virtual time (with "Retourner", reopening and the prompts
 // open), the calculator's prompts, re-asks and cancels, and the four reference pages.

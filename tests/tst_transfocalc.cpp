@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mains transformer calculator without its windows: the worked numbers with the rounding of
 // the typed values, the prompt texts, the result text character for character, and the fixed
 // pages of the Transfo window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The HF transformer window through the real windows: its design, its animated principle in
 // virtual time, the page on the interest of a high working frequency and its callers, the
 // convention page, and the flyback design notes window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The student's own oscillograms, without windows: the simulations against the calculators and
 // against independent computations, the thermal path against the heat sink calculator, and the
 // drawings they make on the oscillograms window's page.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the value prompt of the filter capacitor on the accessibility bus, as a screen reader.
 
 Runs inside its own D-Bus session (dbus-run-session) with its own accessibility bus and its own

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for the leading-number rule and the Str form.
 //
 // The input bytes are read twice: as UTF-16 code units (little-endian pairs) and as single bytes
 // widened to code units, so that both arbitrary UTF-16 and plain typed text are explored. Every
 // text is read by the program's reader and by a reference reader written here in another way
-// (blanks dropped first, the number cut out as a plain ASCII lexeme, then converted by the C
-// library's strtod); both must give the same number, or both a number out of range. The Str
-// form of what was read is checked against the C library's own 15-digit formatting and must read
-// back to itself. Every violation stops the run with a trap, which libFuzzer records as a crash.
+// (blanks and formatting characters dropped first, the number cut out as a plain ASCII lexeme, then
+// converted by the C library's strtod); both must give the same number, or both a number out of
+// range. The Str form of what was read is checked against the C library's own 15-digit formatting
+// and must read back to itself. Every violation stops the run with a trap, which libFuzzer records
+// as a crash.
 
 #include <cmath>
 #include <cstddef>
@@ -33,11 +37,44 @@ void check(bool condition) {
 
 // --- The reference reader ---
 
-// The text without its blanks, the minus sign U+2212 written as '-', and every character that
-// cannot belong to a number written as '?', so that what follows is plain ASCII.
+// Unicode's invisible formatting characters (general category Cf, Unicode 14), by code point: the
+// reader ignores them like blanks.
+bool referenceFormat(std::uint32_t cp) {
+    if (cp < 0x10000) {
+        switch (cp >> 8) {
+        case 0x00: return cp == 0xad;
+        case 0x06: return cp <= 0x605 || cp == 0x61c || cp == 0x6dd;
+        case 0x07: return cp == 0x70f;
+        case 0x08: return cp == 0x890 || cp == 0x891 || cp == 0x8e2;
+        case 0x18: return cp == 0x180e;
+        case 0x20:
+            return (cp >= 0x200b && cp <= 0x200f) || (cp >= 0x202a && cp <= 0x202e) ||
+                   (cp >= 0x2060 && cp <= 0x206f && cp != 0x2065);
+        case 0xfe: return cp == 0xfeff;
+        case 0xff: return cp >= 0xfff9 && cp <= 0xfffb;
+        default: return false;
+        }
+    }
+    return cp == 0x110bd || cp == 0x110cd || (cp >= 0x13430 && cp <= 0x13438) ||
+           (cp >= 0x1bca0 && cp <= 0x1bca3) || (cp >= 0x1d173 && cp <= 0x1d17a) || cp == 0xe0001 ||
+           (cp >= 0xe0020 && cp <= 0xe007f);
+}
+
+// The text without its blanks and formatting characters, the minus sign U+2212 written as '-',
+// and every other character that cannot belong to a number written as '?', so that what follows
+// is plain ASCII. The text is taken a code point at a time: a surrogate pair is one character, a
+// lone surrogate one that does not fit.
 std::string referenceSqueeze(std::u16string_view text) {
     std::string out;
-    for (const char16_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t c = text[i];
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < text.size() && text[i + 1] >= 0xdc00 &&
+            text[i + 1] <= 0xdfff) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (text[i + 1] - 0xdc00u);
+            ++i;
+        }
+        if (referenceFormat(c))
+            continue;
         switch (c) {
         case u' ':
         case u'\t':

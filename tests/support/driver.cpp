@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/driver.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,7 +84,10 @@ QAction* Driver::menuAction(const QStringList& captions) const {
     for (const QString& caption : captions) {
         found = nullptr;
         for (QAction* a : actions)
-            if (a->text() == caption)
+            // The captions are given in French, the program's source language; in the English
+            // program the item stands under their translation.
+            if (a->text() == caption ||
+                a->text() == QCoreApplication::translate("Menu", caption.toUtf8().constData()))
                 found = a;
         if (!found)
             return nullptr;

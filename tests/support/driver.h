@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drives the program as a student would, for the end-to-end tests: starts it on the virtual
 // clock, chooses menu items by their captions, clicks controls by name, answers the modal
@@ -35,7 +38,8 @@ public:
     void passSplash();
 
     // Chooses a menu item by the captions leading to it, e.g. {"Filtre      ",
-    // "Condensateur de filtrage"}. Returns false when an item is missing or disabled.
+    // "Condensateur de filtrage"}, in French in either language. Returns false when an item is
+    // missing or disabled.
     bool chooseMenu(const QStringList& captions);
     QAction* menuAction(const QStringList& captions) const;
 

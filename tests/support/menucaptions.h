@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The titles of the menu bar, exactly as the student sees them (their trailing spaces space the
 // titles apart on the bar), for the tests and the gallery that choose menu items by caption.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The gallery renders every window of the program in each of its states to PNG files, on the
 // offscreen platform, so that we see what the student sees. Each topic adds its scenes in a
@@ -18,7 +21,8 @@ namespace volterna {
 
 class Gallery {
 public:
-    Gallery(Driver& driver, const QDir& folder) : m_driver(driver), m_folder(folder) {}
+    Gallery(Driver& driver, const QDir& folder, bool checkLayout = false)
+        : m_driver(driver), m_folder(folder), m_checkLayout(checkLayout) {}
 
     Driver& driver() { return m_driver; }
     // Saves the window (or any widget) as <folder>/<name>.png.
@@ -41,6 +45,8 @@ public:
 private:
     Driver& m_driver;
     QDir m_folder;
+    // Each shot of a window also checks that its texts fit where they stand.
+    bool m_checkLayout = false;
     int m_count = 0;
     QStringList m_problems;
 };

@@ -1,6 +1,13 @@
-// gallery <folder>: renders every window in each of its states to PNG files, at device pixel
-// ratio 1 in <folder>/1x and 2 in <folder>/2x (VOLTERNA_GALLERY_ONLY=<words>: only the scenes
-// whose name holds those words).
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// gallery [--lang fr|en] [--check-layout] <folder>: renders every window in each of its states to
+// PNG files, at device pixel ratio 1 in <folder>/1x and 2 in <folder>/2x, in French unless told
+// otherwise. With --check-layout every shot of a window is also checked for texts that do not
+// fit where they stand (a line past the page's edge, over a picture or under a control, a
+// caption wider than its button) and, in English, for texts still in French; any such text fails
+// the run.
+// VOLTERNA_GALLERY_ONLY=<words> renders only the scenes whose name holds those words.
 
 #include <QApplication>
 #include <QMenu>
@@ -9,11 +16,13 @@
 #include <QProcess>
 #include <QTextStream>
 
+#include "shell/language.h"
 #include "shell/menu.h"
 #include "shell/pageprint.h"
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/layout.h"
 #include "tools/gallery/gallery.h"
 
 namespace volterna {
@@ -28,6 +37,12 @@ void Gallery::shoot(QWidget* widget, const QString& name) {
         m_problems << QStringLiteral("%1: nothing to shoot").arg(name);
         return;
     }
+    if (m_checkLayout)
+        if (auto* window = qobject_cast<Window*>(widget))
+            for (const QString& problem :
+                 layoutProblems(*window) +
+                     (currentLanguage() == Language::English ? frenchLeft(*window) : QStringList()))
+                m_problems << QStringLiteral("%1: %2").arg(name, problem);
     const QPixmap pixmap = widget->grab();
     if (pixmap.isNull() || !pixmap.save(m_folder.filePath(name + QStringLiteral(".png"))))
         m_problems << QStringLiteral("%1: could not render or save").arg(name);
@@ -70,7 +85,8 @@ void Gallery::shootMenu(const QStringList& captions, const QString& name) {
     for (const QString& caption : captions) {
         QAction* found = nullptr;
         for (QAction* a : actions)
-            if (a->text() == caption)
+            if (a->text() == caption ||
+                a->text() == QCoreApplication::translate("Menu", caption.toUtf8().constData()))
                 found = a;
         if (!found || !found->menu())
             break;
@@ -109,11 +125,28 @@ void Gallery::shootMenu(const QStringList& captions, const QString& name) {
 
 int main(int argc, char* argv[]) {
     using namespace volterna;
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: gallery <folder>\n";
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LanguageChoice choice = languageFromArguments(arguments);
+    // The folder is the one argument that is neither an option nor the language's value.
+    QStringList rest;
+    bool checkLayout = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--lang"))
+            ++i;
+        else if (argument == QStringLiteral("--check-layout"))
+            checkLayout = true;
+        else if (!argument.startsWith(QStringLiteral("--lang=")))
+            rest << argument;
+    }
+    if (!choice.error.isEmpty() || rest.size() != 1) {
+        QTextStream(stderr) << "usage: gallery [--lang fr|en] [--check-layout] <folder>\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = rest.constFirst();
+    const Language language = choice.language.value_or(Language::French);
 
     // The parent run renders at both device pixel ratios by running itself twice.
     if (qEnvironmentVariableIsEmpty("VOLTERNA_GALLERY_SCALE")) {
@@ -128,7 +161,8 @@ int main(int argc, char* argv[]) {
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(
                 QString::fromLocal8Bit(argv[0]),
-                {folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
+                {QStringLiteral("--lang"), languageCode(language),
+                 folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
             child.waitForFinished(-1);
             failures += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
         }
@@ -136,6 +170,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    installTranslations(language, app);
     QDir dir;
     dir.mkpath(folder);
     int shots = 0;
@@ -146,7 +181,7 @@ int main(int argc, char* argv[]) {
         if (!only.isEmpty() && !scene.name.contains(only))
             continue;
         Driver driver;
-        Gallery gallery(driver, QDir(folder));
+        Gallery gallery(driver, QDir(folder), checkLayout);
         scene.run(gallery);
         shots += gallery.count();
         problems << gallery.problems();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the filter capacitor window: its page, the four prompts of its calculator,
 // a result, the message for impossible values, the standard values and the worked example.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the switching supply window: its structure page, the convention and HF
 // transformer pages, and each converter page before and after its oscillograms and its choice
 // of components.

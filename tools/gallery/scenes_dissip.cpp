@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the heat sink window: its page, the six prompts of its calculator, a result,
 // the message for impossible values, the worked example, the four exercise pages and the
 // mounting drawing.

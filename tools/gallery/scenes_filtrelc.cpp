@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the L-C filter window: its three pages, the five prompts of its calculator,
 // a result for each input, the message for a filter that cannot be built, the fundamentals page
 // and the worked example.

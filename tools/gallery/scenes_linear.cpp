@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the linear supply topic: the two general pages on the results window, the
 // linear supply window before and after its regulator view, and its two example pages.
 

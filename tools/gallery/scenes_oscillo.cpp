@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the student's own oscillograms: the results of each calculator with the
 // picture "Vos oscillogrammes", and the window it opens, for the worked examples and for other
 // cases (half-wave, strong ripple, a chopper at 50 kHz, a resonant filter, a hot heat sink).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of printing: a topic page and a results page exported to PDF and SVG, as a
 // teacher hands them out, to be opened beside the window's picture; the page for paper of a
 // topic and of the flyback notes, whose text runs on below the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the rectifier window: each rectifier as it opens, then with its
 // oscillograms and its diode stresses shown, and the bridge's worked example.
 

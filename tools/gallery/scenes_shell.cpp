@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the shell: splash, menu and its sub-menus, the topic windows as the menu
 // opens them, the value prompt and message windows, the shared windows and the About windows.
 
@@ -108,7 +111,8 @@ VOLTERNA_GALLERY_SCENE("shared windows in their designed state") {
 VOLTERNA_GALLERY_SCENE("every picture at its own size") {
     // Each picture of the resources on the window grey, including those that only later pages
     // show, so that each can be looked at on its own.
-    QDirIterator pictures(QStringLiteral(":/pictures"));
+    // (English variants stand in en/ and are shown by the same pictures in English.)
+    QDirIterator pictures(QStringLiteral(":/pictures"), QDir::Files);
     while (pictures.hasNext()) {
         const QString path = pictures.next();
         QSvgRenderer renderer(path);

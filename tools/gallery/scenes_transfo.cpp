@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the mains transformer window: the principle page after each state of its
 // animation, the four prompts of its calculator and two results, the determination, choice,
 // convention and example pages, and the photograph of industrial transformers.

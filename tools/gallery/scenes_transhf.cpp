@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gallery scenes of the HF transformer window: each state of its animated principle, the page on
 // the interest of a high working frequency, the convention page, and the flyback design notes
 // window, at its first line and scrolled down.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iconrender <picture.svg> <out.png> <size>: renders the program's icon at one pixel size for the
 // desktop's icon theme, at build time.
 

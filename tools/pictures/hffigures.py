@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the three figures of the flyback design notes window (assets/Figure1-3.svg).
 
 Figure 1: a one-window magnetic circuit in perspective, both side legs cut by a red air gap of

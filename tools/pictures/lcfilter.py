@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draw the oscillograms of the L-C filter window as SVG files.
 
 How to run (Python 3, standard library only), from the repository root:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // prerender <picture.svg> <out> <width> <height> [font files...]: renders a detailed picture
 // (a photograph, the splash's drawing) to pixels at build time, exactly as the picture control
 // would render it on screen, so that the program copies pixels instead of drawing hundreds of

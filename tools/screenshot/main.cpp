@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // screenshot <file.png>: saves the X display's screen to a PNG file. Used to show the program
 // running on a virtual display.
 

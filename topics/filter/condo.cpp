@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/filter/condo.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/msge.h"
@@ -12,8 +17,9 @@
 namespace volterna {
 
 Condo::Condo(QWidget* parent)
-    : TopicWindow({WindowId::Condo, QStringLiteral("Condensateur"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoCondo"), parent) {
+    : TopicWindow(
+          {WindowId::Condo, QCoreApplication::translate("Condo", "Condensateur"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoCondo"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &Condo::calculate);

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/filter/condocalc.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -9,9 +13,17 @@ namespace volterna {
 
 namespace {
 
+// The texts are translated with those of the window that shows them.
+struct CondoTexts {
+    Q_DECLARE_TR_FUNCTIONS(Condo)
+};
+
+}  // namespace
+
+namespace {
+
 // The formulas are stored in pieces joined by these single characters.
 constexpr QChar kTimes(u'\u00D7');
-constexpr QChar kPi(u'\u03C0');
 
 // The pi of every calculation of the program, never a more precise value.
 constexpr double kPiValue = 3.1416;
@@ -20,18 +32,10 @@ QString indented(int spaces, const QString& text) {
     return QString(spaces, u' ') + text;
 }
 
-QString spaces(int count) {
-    return QString(count, u' ');
-}
-
 // One Print text: the lines joined by CR LF. The Print statement ends the last line itself, so
 // the text carries no line break after it: a page ends with its last line.
 QString printText(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
-}
-
-QString times() {
-    return QString(kTimes);
 }
 
 }  // namespace
@@ -58,33 +62,33 @@ CondoResult computeCondo(const CondoInputs& in) {
 }
 
 QString halfWaveRectifierText() {
-    return QStringLiteral("Redresseur monophasé simple alternance");
+    return CondoTexts::tr("Redresseur monophasé simple alternance");
 }
 
 QString fullWaveRectifierText() {
-    return QStringLiteral("Redresseur monophasé double alternance");
+    return CondoTexts::tr("Redresseur monophasé double alternance");
 }
 
 QString condoPromptCaption() {
-    return QStringLiteral("Calcul d'un condensateur de filtrage");
+    return CondoTexts::tr("Calcul d'un condensateur de filtrage");
 }
 
 QString vrMaxPromptText() {
-    return QStringLiteral("Valeur maximale de la tension") + spaces(33) +
-           QStringLiteral("aux bornes du condensateur") + spaces(28) + QStringLiteral("Vr(max)") +
-           spaces(4) + QStringLiteral("(2 à 600V):");
+    return CondoTexts::tr(
+        "Valeur maximale de la tension                                 aux bornes du condensateur  "
+        "                          Vr(max)    (2 à 600V):");
 }
 
 QString vrMinPromptText(const VrMinBounds& bounds) {
-    return QStringLiteral("Valeur minimale de la tension") + spaces(35) +
-           QStringLiteral("aux bornes du condensateur") + spaces(29) + QStringLiteral("Vr(min)") +
-           spaces(4) + u'(' + strForm(bounds.lower) + QStringLiteral(" à") + strForm(bounds.upper) +
-           QStringLiteral("V):");
+    return CondoTexts::tr(
+               "Valeur minimale de la tension                                   aux bornes du "
+               "condensateur                             Vr(min)    (%1 à%2V):")
+        .arg(strForm(bounds.lower), strForm(bounds.upper));
 }
 
 QString irMoyPromptText() {
-    return QStringLiteral("Valeur moyenne du courant dans la charge") + spaces(12) +
-           QStringLiteral("iR(moy)") + spaces(4) + QStringLiteral("(0.01 à 10A):");
+    return CondoTexts::tr(
+        "Valeur moyenne du courant dans la charge            iR(moy)    (0.01 à 10A):");
 }
 
 QString vrMinDefaultText(const VrMinBounds& bounds) {
@@ -96,55 +100,56 @@ double displayedMicrofarads(double farads) {
 }
 
 QString condoResultCaption() {
-    return QStringLiteral("Résultats des calculs du condensateur de filtrage");
+    return CondoTexts::tr("Résultats des calculs du condensateur de filtrage");
 }
 
 QString condoResultText(const CondoInputs& in, const CondoResult& result) {
     using numtext::cutDown;
     const QString type = in.halfWave ? halfWaveRectifierText() : fullWaveRectifierText();
-    const QString tab(u'\t');
     return printText({
         QString(),
         QString(),
-        QStringLiteral("     Type de montage: ") + type + u'.',
+        CondoTexts::tr("     Type de montage: %1.").arg(type),
         QString(),
         QString(),
-        QStringLiteral("     Valeur maximale de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(max) = ") + strForm(cutDown(in.vrMax, 1)) + QStringLiteral(" V"),
-        QStringLiteral("     Valeur minimale de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(min) = ") + strForm(cutDown(in.vrMin, 1)) + QStringLiteral(" V"),
-        QStringLiteral("     Valeur moyenne du courant dans la charge:") + tab.repeated(3) +
-            QStringLiteral("iR(moy) = ") + strForm(cutDown(in.irMoy, 2)) + QStringLiteral(" A"),
+        CondoTexts::tr(
+            "     Valeur maximale de la tension aux bornes du condensateur:\tVr(max) = %1 V")
+            .arg(strForm(cutDown(in.vrMax, 1))),
+        CondoTexts::tr(
+            "     Valeur minimale de la tension aux bornes du condensateur:\tVr(min) = %1 V")
+            .arg(strForm(cutDown(in.vrMin, 1))),
+        CondoTexts::tr("     Valeur moyenne du courant dans la charge:\t\t\tiR(moy) = %1 A")
+            .arg(strForm(cutDown(in.irMoy, 2))),
         QString(),
         QString(),
-        QStringLiteral("     Valeur moyenne de la tension aux bornes du condensateur:") + tab +
-            QStringLiteral("Vr(moy)= ") + strForm(cutDown(result.vrMoy, 1)) + QStringLiteral(" V"),
-        QStringLiteral("     Résistance équivalente de la charge:") + tab.repeated(4) +
-            QStringLiteral("R = ") + strForm(cutDown(result.r, 1)) + QStringLiteral(" ohm(s)"),
-        QStringLiteral("     Temps de décharge du condensateur:") + tab.repeated(4) +
-            QStringLiteral("td= ") + strForm(cutDown(result.td * 1000, 1)) + QStringLiteral(" ms"),
+        CondoTexts::tr(
+            "     Valeur moyenne de la tension aux bornes du condensateur:\tVr(moy)= %1 V")
+            .arg(strForm(cutDown(result.vrMoy, 1))),
+        CondoTexts::tr("     Résistance équivalente de la charge:\t\t\t\tR = %1 ohm(s)")
+            .arg(strForm(cutDown(result.r, 1))),
+        CondoTexts::tr("     Temps de décharge du condensateur:\t\t\t\ttd= %1 ms")
+            .arg(strForm(cutDown(result.td * 1000, 1))),
         QString(),
         QString(),
         QString(),
-        QStringLiteral("     Valeur de la capacité du condensateur:") + tab.repeated(3) +
-            strForm(displayedMicrofarads(result.c)) + QStringLiteral(" µF"),
+        CondoTexts::tr("     Valeur de la capacité du condensateur:\t\t\t%1 µF")
+            .arg(strForm(displayedMicrofarads(result.c))),
     });
 }
 
 QString condoPageCaption() {
-    return QStringLiteral("Choix d'un condensateur de filtrage");
+    return CondoTexts::tr("Choix d'un condensateur de filtrage");
 }
 
 QString condoPageText() {
-    const QString x = times();
     return printText({
         QString(),
         QString(),
         QString(),
         QString(),
         // Beside the primary terminals of the schematic.
-        indented(10, QStringLiteral("Réseau")),
-        indented(6, QStringLiteral("230v / 50Hz")),
+        indented(10, CondoTexts::tr("Réseau")),
+        indented(6, CondoTexts::tr("230v / 50Hz")),
         QString(),
         QString(),
         QString(),
@@ -152,33 +157,34 @@ QString condoPageText() {
         QString(),
         QString(),
         // Below the two pictures.
-        indented(10, QStringLiteral("On néglige la chute de tension dans le redresseur.")),
-        indented(10, QStringLiteral("A  t = 0, la tension aux bornes du condensateur  C  est   "
-                                    "Vr(max) = Vt(crête).")),
-        indented(10, QStringLiteral("A  t = td, la tension aux bornes du condensateur  C  est   "
-                                    "Vr(min) = Vt(crête) ") +
-                         x + QStringLiteral(" sin(w ") + x +
-                         QStringLiteral(" (td-5 ms)),  avec  w = 100 ") + x + u' ' + kPi +
-                         QStringLiteral("  rd/s.")),
-        QStringLiteral("\t\t(1)\ttd = ( Arc sin ( Vr(min) / Vt(crête) ) ) / w    + 5 ms ."),
-        indented(10, QStringLiteral("Entre les points  E  et  F,  le condensateur se décharge "
-                                    "dans la charge :  Vr  décroît selon une exponentielle.")),
-        QStringLiteral("\t\t(2)\tVr(min) = Vr(crête) ") + x + QStringLiteral(" ( exp(- td / R ") +
-            x + QStringLiteral(" C) ) ."),
-        indented(10, QStringLiteral("Vt(crête),  Vr(min)  et  iR(moy)  sont supposées connues "
-                                    "(calculées par ailleurs ou fixées par le cahier des "
-                                    "charges).")),
-        indented(10, QStringLiteral("Vr(moy) # ( Vr(max) + Vr(min) ) / 2     permet de calculer"
-                                    "    R = Vr(moy) / iR(moy) .")),
+        indented(10, CondoTexts::tr("On néglige la chute de tension dans le redresseur.")),
+        indented(
+            10,
+            CondoTexts::tr(
+                "A  t = 0, la tension aux bornes du condensateur  C  est   Vr(max) = Vt(crête).")),
+        indented(10, CondoTexts::tr(
+                         "A  t = td, la tension aux bornes du condensateur  C  est   Vr(min) = "
+                         "Vt(crête) × sin(w × (td-5 ms)),  avec  w = 100 × π  rd/s.")),
+        CondoTexts::tr("\t\t(1)\ttd = ( Arc sin ( Vr(min) / Vt(crête) ) ) / w    + 5 ms ."),
+        indented(10,
+                 CondoTexts::tr("Entre les points  E  et  F,  le condensateur se décharge dans la "
+                                "charge :  Vr  décroît selon une exponentielle.")),
+        CondoTexts::tr("\t\t(2)\tVr(min) = Vr(crête) × ( exp(- td / R × C) ) ."),
+        indented(10,
+                 CondoTexts::tr("Vt(crête),  Vr(min)  et  iR(moy)  sont supposées connues "
+                                "(calculées par ailleurs ou fixées par le cahier des charges).")),
+        indented(10,
+                 CondoTexts::tr("Vr(moy) # ( Vr(max) + Vr(min) ) / 2     permet de calculer    R "
+                                "= Vr(moy) / iR(moy) .")),
         QString(),
-        QStringLiteral("\t(3)\tC = ( (Arc sin (Vr(min) / Vt(crête)) / w) + 5 ms )  /  "
-                       "( Log(Vt(crête) / Vr(min))  ") +
-            x + QStringLiteral("  ((Vt(crête)+Vr(min))/2) / iR(moy) )."),
+        CondoTexts::tr(
+            "\t(3)\tC = ( (Arc sin (Vr(min) / Vt(crête)) / w) + 5 ms )  /  ( Log(Vt(crête) "
+            "/ Vr(min))  ×  ((Vt(crête)+Vr(min))/2) / iR(moy) )."),
     });
 }
 
 QString condoStandardValuesCaption() {
-    return QStringLiteral("Choix d'un condensateur de filtrage (valeurs normalisées)");
+    return CondoTexts::tr("Choix d'un condensateur de filtrage (valeurs normalisées)");
 }
 
 QString condoStandardValuesText() {
@@ -186,54 +192,58 @@ QString condoStandardValuesText() {
         QString(),
         QString(),
         QString(),
-        indented(10, QStringLiteral("Le choix d'un condensateur de filtrage se fait "
-                                    "essentiellement en prenant en compte:")),
+        indented(10,
+                 CondoTexts::tr("Le choix d'un condensateur de filtrage se fait essentiellement "
+                                "en prenant en compte:")),
         QString(),
-        indented(5, QStringLiteral("- les valeurs normalisées des capacités de la série 6 "
-                                   "valeurs par décade:")),
-        indented(5, QStringLiteral("10, 15, 22, 33, 47, 68, (exemples: 6,8µF , 220µF, "
-                                   "4700µF...),")),
+        indented(5,
+                 CondoTexts::tr(
+                     "- les valeurs normalisées des capacités de la série 6 valeurs par décade:")),
+        indented(5,
+                 CondoTexts::tr("10, 15, 22, 33, 47, 68, (exemples: 6,8µF , 220µF, 4700µF...),")),
         QString(),
-        indented(5, QStringLiteral("- les tensions de service, dont les plus courantes sont:")),
-        indented(5, QStringLiteral("6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , "
+        indented(5, CondoTexts::tr("- les tensions de service, dont les plus courantes sont:")),
+        indented(5, CondoTexts::tr("6,3v , 10v , 16v , 25v , 35v , 40v , 63v , 100v , 250v , "
                                    "400v , 630v ,")),
         QString(),
-        indented(5, QStringLiteral("- la valeur efficace maximale du courant à la fréquence de "
-                                   "fonctionnement,")),
+        indented(5,
+                 CondoTexts::tr(
+                     "- la valeur efficace maximale du courant à la fréquence de fonctionnement,")),
         QString(),
-        indented(5, QStringLiteral("- les caractéristiques techniques (courant de fuite, "
-                                   "tolérance...),")),
+        indented(5, CondoTexts::tr(
+                        "- les caractéristiques techniques (courant de fuite, tolérance...),")),
         QString(),
-        indented(5, QStringLiteral("- les contraites d'encombrement.")),
+        indented(5, CondoTexts::tr("- les contraites d'encombrement.")),
     });
 }
 
 QString condoExampleText() {
     return printText({
         QString(),
-        indented(5, QStringLiteral("Cahier des charges:")),
-        indented(5, QStringLiteral("Alimentation linéaire régulée en tension")),
-        indented(5, QStringLiteral("Tension de sortie  Vs:  +5V  +/- 0,25V")),
-        indented(5, QStringLiteral("Courant de sortie maximal  iS:  1A")),
+        indented(5, CondoTexts::tr("Cahier des charges:")),
+        indented(5, CondoTexts::tr("Alimentation linéaire régulée en tension")),
+        indented(5, CondoTexts::tr("Tension de sortie  Vs:  +5V  +/- 0,25V")),
+        indented(5, CondoTexts::tr("Courant de sortie maximal  iS:  1A")),
         // Beside the mains terminals of the schematic, top right.
-        indented(78, QStringLiteral("réseau")),
-        indented(72, QStringLiteral("230v / 50Hz")),
+        indented(78, CondoTexts::tr("réseau")),
+        indented(72, CondoTexts::tr("230v / 50Hz")),
         QString(),
         QString(),
         QString(),
         QString(),
         QString(),
-        indented(10, QStringLiteral("Ici le condensateur  C  se décharge à courant constant, "
-                                    "celui qu'absorbe le régulateur;")),
-        indented(5, QStringLiteral("la méthode exposée précédemment donne néanmoins de bons "
-                                   "résultats.")),
+        indented(10, CondoTexts::tr("Ici le condensateur  C  se décharge à courant constant, celui "
+                                    "qu'absorbe le régulateur;")),
+        indented(5, CondoTexts::tr(
+                        "la méthode exposée précédemment donne néanmoins de bons résultats.")),
         QString(),
-        indented(10, QStringLiteral("Connaissant  iS(moy) = iE(moy) = 1A,  Ve(min) = 9v,  "
-                                    "Ve(max) = 11v,  on détermine  C  à l'aide de la relation "
-                                    "(3).")),
+        indented(10,
+                 CondoTexts::tr("Connaissant  iS(moy) = iE(moy) = 1A,  Ve(min) = 9v,  Ve(max) = "
+                                "11v,  on détermine  C  à l'aide de la relation (3).")),
         QString(),
-        indented(10, QStringLiteral("Le calcul donne  C = 4011 µF. On choisit un condensateur  "
-                                    "4700 µF / 16v.")),
+        indented(10,
+                 CondoTexts::tr(
+                     "Le calcul donne  C = 4011 µF. On choisit un condensateur  4700 µF / 16v.")),
     });
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The filter capacitor calculator without its windows: the bounds of Vr(min), the sizing of the
 // reservoir capacitor behind a single-phase rectifier, and the texts the Condo window prints or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The student's own oscillograms of the filter capacitor: the rectified voltage and the voltage
 // across C, for the capacitance the results print and the load R = Vr(moy) / iR(moy), drawn

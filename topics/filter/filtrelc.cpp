@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/filter/filtrelc.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/msge.h"
@@ -19,8 +24,9 @@ constexpr double kResultTop = 50;
 }  // namespace
 
 FiltreLC::FiltreLC(QWidget* parent)
-    : TopicWindow({WindowId::FiltreLC, QStringLiteral("Filtre"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoFiltre"), parent) {
+    : TopicWindow(
+          {WindowId::FiltreLC, QCoreApplication::translate("FiltreLC", "Filtre"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoFiltre"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &FiltreLC::calculate);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The L-C filter window: the L-C page, the calculator, the inductor and capacitor determination
 // pages, the fundamentals of the input signals and the 30 V, 6 A example.

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/filter/lccalc.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -9,12 +13,18 @@ namespace volterna {
 
 namespace {
 
+// The texts are translated with those of the window that shows them.
+struct FiltreLCTexts {
+    Q_DECLARE_TR_FUNCTIONS(FiltreLC)
+};
+
+}  // namespace
+
+namespace {
+
 // The formulas are stored in pieces joined by these single characters.
 constexpr QChar kTimes(u'\u00D7');
 constexpr QChar kPi(u'\u03C0');
-constexpr QChar kHalf(u'\u00BD');
-constexpr QChar kOpenQuote(u'\u00AB');
-constexpr QChar kCloseQuote(u'\u00BB');
 
 // The pi of every calculation of the program, never a more precise value.
 constexpr double kPiValue = 3.1416;
@@ -27,10 +37,6 @@ constexpr double kHighestFarads = 1;
 
 QString indented(int spaces, const QString& text) {
     return QString(spaces, u' ') + text;
-}
-
-QString spaces(int count) {
-    return QString(count, u' ');
 }
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -51,19 +57,19 @@ QStringList emptyLines(int count) {
 // The opening lines of the window's three pages: the mains label at the left of the
 // schematic, then room for the pictures.
 QStringList schematicLines() {
-    return emptyLines(7) + QStringList{indented(10, QStringLiteral("Réseau 230v / 50Hz"))} +
+    return emptyLines(7) + QStringList{indented(10, FiltreLCTexts::tr("Réseau 230v / 50Hz"))} +
            emptyLines(5);
 }
 
 // The first lines of both determination pages, below the pictures.
 QStringList determinationLines() {
     return {
-        indented(10, QStringLiteral("On ne considère que le fondamental de  V,  de pulsation  w.  "
-                                    "IL  est la valeur moyenne de  iL  et  iL~  sa")),
-        indented(5, QStringLiteral("partie alternative sinusoïdale:  iL = IL + iL~ .  "
-                                   "On rappelle que  Vl(moy) = 0  et  iC(moy) = 0 .")),
-        indented(10, QStringLiteral("L'ondulation de la tension de sortie  Vr  est négligée devant "
-                                    "celle de la tension  Vl  aux bornes de  L.")),
+        indented(10, FiltreLCTexts::tr("On ne considère que le fondamental de  V,  de pulsation  "
+                                       "w.  IL  est la valeur moyenne de  iL  et  iL~  sa")),
+        indented(5, FiltreLCTexts::tr("partie alternative sinusoïdale:  iL = IL + iL~ .  On "
+                                      "rappelle que  Vl(moy) = 0  et  iC(moy) = 0 .")),
+        indented(10, FiltreLCTexts::tr("L'ondulation de la tension de sortie  Vr  est négligée "
+                                       "devant celle de la tension  Vl  aux bornes de  L.")),
     };
 }
 
@@ -71,10 +77,10 @@ QStringList determinationLines() {
 
 QString lcInputText(LcInput input) {
     switch (input) {
-    case LcInput::MonoDouble: return QStringLiteral("Redresseur monophasé double alternance");
-    case LcInput::TriSimple: return QStringLiteral("Redresseur triphasé simple alternance");
-    case LcInput::TriDouble: return QStringLiteral("Redresseur triphasé double alternance");
-    case LcInput::Hacheur: return QStringLiteral("Hacheur");
+    case LcInput::MonoDouble: return FiltreLCTexts::tr("Redresseur monophasé double alternance");
+    case LcInput::TriSimple: return FiltreLCTexts::tr("Redresseur triphasé simple alternance");
+    case LcInput::TriDouble: return FiltreLCTexts::tr("Redresseur triphasé double alternance");
+    case LcInput::Hacheur: return FiltreLCTexts::tr("Hacheur");
     }
     return {};
 }
@@ -132,28 +138,28 @@ LcResult computeLc(const LcInputs& in) {
 }
 
 QString lcPromptCaption() {
-    return QStringLiteral("Calcul d'un filtre L - C");
+    return FiltreLCTexts::tr("Calcul d'un filtre L - C");
 }
 
 QString vCretePromptText() {
-    return QStringLiteral("Amplitude de la tension d'entrée du filtre") + spaces(18) +
-           QStringLiteral("V(crête)") + spaces(2) + QStringLiteral("(6 à 600v):");
+    return FiltreLCTexts::tr(
+        "Amplitude de la tension d'entrée du filtre                  V(crête)  (6 à 600v):");
 }
 
 QString frequencyPromptText() {
-    return QStringLiteral("Fréquence de la tension d'entrée du filtre") + spaces(19) +
-           QStringLiteral("f") + spaces(2) + QStringLiteral("(100Hz à 50KHz):");
+    return FiltreLCTexts::tr(
+        "Fréquence de la tension d'entrée du filtre                   f  (100Hz à 50KHz):");
 }
 
 QString irMoyMinPromptText() {
-    return QStringLiteral("Valeur moyenne minimale du courant de sortie") + spaces(8) +
-           QStringLiteral("iR(moy)min") + spaces(2) + QStringLiteral("(1 à 10A):");
+    return FiltreLCTexts::tr(
+        "Valeur moyenne minimale du courant de sortie        iR(moy)min  (1 à 10A):");
 }
 
 QString ripplePromptText() {
-    return QStringLiteral("Valeur de l'ondulation crête à crête") + spaces(25) +
-           QStringLiteral("de la tension de sortie") + spaces(48) + QStringLiteral("dVr") +
-           spaces(2) + QStringLiteral("(1 à 20%)");
+    return FiltreLCTexts::tr(
+        "Valeur de l'ondulation crête à crête                         de la tension de sortie      "
+        "                                          dVr  (1 à 20%)");
 }
 
 double displayedTenthsOfMicro(double value) {
@@ -161,7 +167,7 @@ double displayedTenthsOfMicro(double value) {
 }
 
 QString lcResultCaption() {
-    return QStringLiteral("Résultats des calculs du filtre  L - C");
+    return FiltreLCTexts::tr("Résultats des calculs du filtre  L - C");
 }
 
 std::vector<std::vector<PrintItem>> lcResultStatements(const LcInputs& in, const LcResult& result) {
@@ -186,36 +192,38 @@ std::vector<std::vector<PrintItem>> lcResultStatements(const LcInputs& in, const
 
     const double vrMoy = numtext::toInt16(result.vrMoy * 10) / 10.0;
     return {
-        {zone, QStringLiteral("Type du montage: "), follow, lcInputText(in.input) + twoBreaks},
-        valueLine(QStringLiteral("Amplitude de la tension d'entrée du filtre"), 2,
-                  QStringLiteral("V(crête) = "), cutDown(in.vCrete, 1), QStringLiteral(" V")),
-        valueLine(QStringLiteral("Fréquence de la tension d'entrée du filtre"), 2,
-                  QStringLiteral("f = "), cutDown(in.f, 1), QStringLiteral(" Hz")),
-        valueLine(QStringLiteral("Valeur moyenne minimale du courant de sortie"), 1,
-                  QStringLiteral("iR(moy)min = "), cutDown(in.irMoyMin, 1), QStringLiteral(" A")),
-        valueLine(QStringLiteral("Valeur de l'ondulation crête à crête de la tension de sortie"), 1,
-                  QStringLiteral("dVr = "), cutDown(in.dVr, 1), QStringLiteral(" %") + twoBreaks),
-        valueLine(QStringLiteral("Valeur moyenne de la tension de sortie"), 2,
-                  QStringLiteral("Vr(moy) = "), vrMoy, QStringLiteral(" V")),
-        valueLine(QStringLiteral("Inductance critique"), 3, QStringLiteral("L(crit) = "),
+        {zone, FiltreLCTexts::tr("Type du montage: "), follow, lcInputText(in.input) + twoBreaks},
+        valueLine(FiltreLCTexts::tr("Amplitude de la tension d'entrée du filtre"), 2,
+                  FiltreLCTexts::tr("V(crête) = "), cutDown(in.vCrete, 1), QStringLiteral(" V")),
+        valueLine(FiltreLCTexts::tr("Fréquence de la tension d'entrée du filtre"), 2,
+                  QStringLiteral("f = "), cutDown(in.f, 1), FiltreLCTexts::tr(" Hz")),
+        valueLine(FiltreLCTexts::tr("Valeur moyenne minimale du courant de sortie"), 1,
+                  FiltreLCTexts::tr("iR(moy)min = "), cutDown(in.irMoyMin, 1),
+                  QStringLiteral(" A")),
+        valueLine(FiltreLCTexts::tr("Valeur de l'ondulation crête à crête de la tension de sortie"),
+                  1, FiltreLCTexts::tr("dVr = "), cutDown(in.dVr, 1),
+                  QStringLiteral(" %") + twoBreaks),
+        valueLine(FiltreLCTexts::tr("Valeur moyenne de la tension de sortie"), 2,
+                  FiltreLCTexts::tr("Vr(moy) = "), vrMoy, QStringLiteral(" V")),
+        valueLine(FiltreLCTexts::tr("Inductance critique"), 3, FiltreLCTexts::tr("L(crit) = "),
                   displayedTenthsOfMicro(result.lCrit), QStringLiteral(" µH") + twoBreaks),
-        valueLine(QStringLiteral("Inductance"), 4, QStringLiteral("L = "),
+        valueLine(FiltreLCTexts::tr("Inductance"), 4, QStringLiteral("L = "),
                   displayedTenthsOfMicro(result.l), QStringLiteral(" µH")),
-        valueLine(QStringLiteral("Capacité"), 4, QStringLiteral("C = "),
+        valueLine(FiltreLCTexts::tr("Capacité"), 4, QStringLiteral("C = "),
                   displayedTenthsOfMicro(result.c), QStringLiteral(" µF")),
     };
 }
 
 QString backToMenuTooltip() {
-    return QStringLiteral("Retour au menu principal");
+    return FiltreLCTexts::tr("Retour au menu principal");
 }
 
 QString backToLcPageTooltip() {
-    return QStringLiteral("Retour à la page choix d'un filtre L-C");
+    return FiltreLCTexts::tr("Retour à la page choix d'un filtre L-C");
 }
 
 QString lcPageCaption() {
-    return QStringLiteral("Choix d'un filtre  L - C");
+    return FiltreLCTexts::tr("Choix d'un filtre  L - C");
 }
 
 QString lcPageText() {
@@ -224,179 +232,157 @@ QString lcPageText() {
     return printText(
         schematicLines() +
         QStringList{
-            indented(10, QStringLiteral("On néglige la chute de tension dans le redresseur: la "
-                                        "tension  V  est redressée double alternance et sa")),
-            indented(5, QStringLiteral("décomposition en série de Fourier est:  2 ") + x +
-                            QStringLiteral(" Vt(crête)/") + p + QStringLiteral(" ") + x +
-                            QStringLiteral(" ( 1 + 2/3 (cos(200 ") + x + QStringLiteral(" ") + p +
-                            QStringLiteral(" ") + x + QStringLiteral(" t)) - 2/15 (cos(400 ") + x +
-                            QStringLiteral(" ") + p + QStringLiteral(" ") + x +
-                            QStringLiteral(" t)) ...).")),
-            indented(10, QStringLiteral("Le condensateur  C  est choisi de sorte qu'à la fréquence "
-                                        "du fondamental de  V  (100Hz), son")),
-            indented(5,
-                     QStringLiteral("impédance soit très petite devant celle de la charge  R :")),
-            indented(40, QStringLiteral("(1)          C  >>  1 / (4") + x + p + x +
-                             QStringLiteral("R") + x + QStringLiteral("f)         avec f = 50Hz.")),
-            indented(10, QStringLiteral("L'inductance  L  limite le courant dans le condensateur  "
-                                        "C  et favorise la conduction continue")),
-            indented(5, QStringLiteral("du redresseur, ce qui soulage le transformateur. A la "
-                                       "fréquence du fondamental, son impédance")),
-            indented(5, QStringLiteral("doit être grande devant celle de la charge  R :")),
+            indented(10, FiltreLCTexts::tr("On néglige la chute de tension dans le redresseur: la "
+                                           "tension  V  est redressée double alternance et sa")),
+            indented(
+                5, FiltreLCTexts::tr("décomposition en série de Fourier est:  2 × Vt(crête)/π × ( "
+                                     "1 + 2/3 (cos(200 × π × t)) - 2/15 (cos(400 × π × t)) ...).")),
+            indented(10, FiltreLCTexts::tr("Le condensateur  C  est choisi de sorte qu'à la "
+                                           "fréquence du fondamental de  V  (100Hz), son")),
+            indented(
+                5, FiltreLCTexts::tr("impédance soit très petite devant celle de la charge  R :")),
+            indented(40,
+                     FiltreLCTexts::tr("(1)          C  >>  1 / (4×π×R×f)         avec f = 50Hz.")),
+            indented(10, FiltreLCTexts::tr("L'inductance  L  limite le courant dans le "
+                                           "condensateur  C  et favorise la conduction continue")),
+            indented(5, FiltreLCTexts::tr("du redresseur, ce qui soulage le transformateur. A la "
+                                          "fréquence du fondamental, son impédance")),
+            indented(5, FiltreLCTexts::tr("doit être grande devant celle de la charge  R :")),
             indented(40, QStringLiteral("(2)          L >> R / (4") + x + p + x +
                              QStringLiteral("f) .")),
-            indented(10, QStringLiteral("Lorsque le filtre passe-bas  L - C  est correctement "
-                                        "dimensionné, les termes en cosinus de la série")),
+            indented(10, FiltreLCTexts::tr("Lorsque le filtre passe-bas  L - C  est correctement "
+                                           "dimensionné, les termes en cosinus de la série")),
             indented(5,
-                     QStringLiteral("de Fourier sont négligeables: la tension de sortie  Vr  est "
-                                    "constante et égale à la valeur moyenne de  V,  soit:")),
-            indented(5, QStringLiteral("2 ") + x + QStringLiteral(" Vt(crête) / ") + p +
-                            QStringLiteral(" .")),
+                     FiltreLCTexts::tr("de Fourier sont négligeables: la tension de sortie  Vr  "
+                                       "est constante et égale à la valeur moyenne de  V,  soit:")),
+            indented(5, FiltreLCTexts::tr("2 × Vt(crête) / π .")),
         });
 }
 
 QString inductorPageCaption() {
-    return QStringLiteral("Détermination de l'inductance");
+    return FiltreLCTexts::tr("Détermination de l'inductance");
 }
 
 QString inductorPageText() {
     const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
     const QString p(kPi);
     // Vt(crête) / (3 × π ² × f × L), written twice.
-    const QString peakRipple = QStringLiteral("Vt(crête) / (3") + x + p + QStringLiteral(" ²") + x +
-                               QStringLiteral("f") + x + QStringLiteral("L)");
     return printText(
         schematicLines() + determinationLines() +
         QStringList{
-            indented(10, QStringLiteral("iL~(crête) =  Vl / (L") + x +
-                             QStringLiteral("w) = (4/3)") + x + QStringLiteral("Vt(crête) / (") +
-                             p + x + QStringLiteral("L") + x + QStringLiteral("w) = ") +
-                             peakRipple + QStringLiteral(" , avec w = 4") + x + p + x +
-                             QStringLiteral("f .")),
-            indented(10,
-                     QStringLiteral("D'autre part,  IL = iR(moy) = Vr(moy) / R = V(moy) / R = 2") +
-                         x + QStringLiteral("Vt(crête) / (") + p + x + QStringLiteral("R) .")),
-            indented(10, QStringLiteral("Si  IL > iL~(crête),  le courant  iL  ne s'annule jamais: "
-                                        "le redresseur reste en conduction continue.")),
-            indented(5, QStringLiteral("La limite est atteinte pour  IL = iL~(crête),  soit  ") +
-                            peakRipple + QStringLiteral(" = 2") + x +
-                            QStringLiteral("Vt(crête) / (") + p + x + QStringLiteral("R) , d'où:")),
+            indented(
+                10, FiltreLCTexts::tr("iL~(crête) =  Vl / (L × w) = (4/3) × Vt(crête) / (π × L × "
+                                      "w) = Vt(crête) / (3 × π ² × f × L) , avec w = 4 × π × f .")),
+            indented(10, FiltreLCTexts::tr("D'autre part,  IL = iR(moy) = Vr(moy) / R = V(moy) / R "
+                                           "= 2 × Vt(crête) / (π × R) .")),
+            indented(10, FiltreLCTexts::tr("Si  IL > iL~(crête),  le courant  iL  ne s'annule "
+                                           "jamais: le redresseur reste en conduction continue.")),
+            indented(5, FiltreLCTexts::tr(
+                            "La limite est atteinte pour  IL = iL~(crête),  soit  Vt(crête) / (3 × "
+                            "π ² × f × L) = 2 × Vt(crête) / (π × R) , d'où:")),
             indented(
                 40, QStringLiteral("(3)          L = R / (6") + x + p + x + QStringLiteral("f) .")),
-            indented(10, QStringLiteral("Cette valeur particulière de  L  est appelée  ") +
-                             kOpenQuote + QStringLiteral(" inductance critique ") + kCloseQuote +
-                             QStringLiteral(" .")),
-            indented(10, QStringLiteral("Remarque: l'inductance critique est d'autant plus grande "
-                                        "que la résistance de charge  R  est élevée.")),
-            indented(10, QStringLiteral(
-                             "En pratique, on choisit  L  égale à environ 2 à 3 fois l'inductance "
-                             "critique calculée pour la plus grande")),
-            indented(5, QStringLiteral("résistance de charge, c'est-à-dire pour le plus petit "
-                                       "courant  IL .")),
+            indented(
+                10, FiltreLCTexts::tr(
+                        "Cette valeur particulière de  L  est appelée  « inductance critique » .")),
+            indented(10, FiltreLCTexts::tr("Remarque: l'inductance critique est d'autant plus "
+                                           "grande que la résistance de charge  R  est élevée.")),
+            indented(10, FiltreLCTexts::tr("En pratique, on choisit  L  égale à environ 2 à 3 fois "
+                                           "l'inductance critique calculée pour la plus grande")),
+            indented(5, FiltreLCTexts::tr(
+                            "résistance de charge, c'est-à-dire pour le plus petit courant  IL .")),
         });
 }
 
 QString capacitorPageCaption() {
-    return QStringLiteral("Détermination du condensateur");
+    return FiltreLCTexts::tr("Détermination du condensateur");
 }
 
 QString capacitorPageText() {
-    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
     return printText(
         schematicLines() + determinationLines() +
         QStringList{
-            indented(10,
-                     QStringLiteral("Le courant  iL~  se partage entre le condensateur  C  et la "
-                                    "résistance  R,  et provoque une ondulation")),
+            indented(10, FiltreLCTexts::tr("Le courant  iL~  se partage entre le condensateur  C  "
+                                           "et la résistance  R,  et provoque une ondulation")),
+            indented(5, FiltreLCTexts::tr("de la tension de sortie, dont l'amplitude crête à crête "
+                                          "est en général donnée en % de  Vr(moy).  L'impédance")),
             indented(5,
-                     QStringLiteral("de la tension de sortie, dont l'amplitude crête à crête est "
-                                    "en général donnée en % de  Vr(moy).  L'impédance")),
-            indented(5,
-                     QStringLiteral("de  C  étant petite devant  R,  iL~  circule surtout dans le "
-                                    "condensateur; la partie sinusoïdale de  Vr  est:")),
-            indented(20, QStringLiteral("Vr~(crête) = iL~(crête) / (C") + x +
-                             QStringLiteral("w)     et    Vr~(crête) = 1/2") + x +
-                             QStringLiteral("Vr(moy)") + x +
-                             QStringLiteral("dVr         (dVr: ondulation de Vr).")),
-            indented(10,
-                     QStringLiteral("D'autre part, on admet que toute la tension d'ondulation se "
-                                    "retrouve aux bornes de la bobine:")),
-            indented(20, QStringLiteral("iL~(crête) = Vl(crête) / (L") + x +
-                             QStringLiteral("w) = 2/3") + x + QStringLiteral("Vr(moy) / (L") + x +
-                             QStringLiteral("w) .")),
-            indented(40, QStringLiteral("(4)          C = 400 / (3") + x + QStringLiteral("L") + x +
-                             QStringLiteral("w ²") + x + QStringLiteral("dVr%) .")),
-            indented(10, QStringLiteral("Pour couvrir toutes les approximations faites, on choisit "
-                                        "un condensateur dont la capacité dépasse")),
-            indented(5, QStringLiteral("de 50% la valeur calculée.")),
+                     FiltreLCTexts::tr("de  C  étant petite devant  R,  iL~  circule surtout dans "
+                                       "le condensateur; la partie sinusoïdale de  Vr  est:")),
+            indented(20,
+                     FiltreLCTexts::tr("Vr~(crête) = iL~(crête) / (C × w)     et    Vr~(crête) = "
+                                       "1/2 × Vr(moy) × dVr         (dVr: ondulation de Vr).")),
+            indented(10, FiltreLCTexts::tr("D'autre part, on admet que toute la tension "
+                                           "d'ondulation se retrouve aux bornes de la bobine:")),
+            indented(20, FiltreLCTexts::tr(
+                             "iL~(crête) = Vl(crête) / (L × w) = 2/3 × Vr(moy) / (L × w) .")),
+            indented(40, FiltreLCTexts::tr("(4)          C = 400 / (3 × L × w ² × dVr%) .")),
+            indented(10, FiltreLCTexts::tr("Pour couvrir toutes les approximations faites, on "
+                                           "choisit un condensateur dont la capacité dépasse")),
+            indented(5, FiltreLCTexts::tr("de 50% la valeur calculée.")),
         });
 }
 
 QString fundamentalsCaption() {
-    return QStringLiteral("Amplitude du fondamental des principaux signaux");
+    return FiltreLCTexts::tr("Amplitude du fondamental des principaux signaux");
 }
 
 QString fundamentalsText() {
-    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
-    const QString p(kPi);
     return printText(
-        QStringList{QString(), indented(10, QStringLiteral("E est l'amplitude du signal.")),
-                    QString(), QString(),
-                    indented(2, QStringLiteral("Redressement monophasé double alternance: (4") + x +
-                                    QStringLiteral("E) / (3") + x + p + u')')} +
+        QStringList{
+            QString(), indented(10, FiltreLCTexts::tr("E est l'amplitude du signal.")), QString(),
+            QString(),
+            indented(2, FiltreLCTexts::tr(
+                            "Redressement monophasé double alternance: (4 × E) / (3 × π)"))} +
         emptyLines(3) +
-        QStringList{indented(2, QStringLiteral("Redressement triphasé simple alternance: (3") + x +
-                                    QStringLiteral("(3) ") + kHalf + x + QStringLiteral("E) / (8") +
-                                    x + p + QStringLiteral(" )"))} +
+        QStringList{indented(
+            2, FiltreLCTexts::tr(
+                   "Redressement triphasé simple alternance: (3 × (3) ½ × E) / (8 × π )"))} +
         emptyLines(3) +
-        QStringList{indented(2, QStringLiteral("Redressement triphasé double alternance: (6") + x +
-                                    QStringLiteral("E) / (35") + x + p + u')')} +
+        QStringList{indented(
+            2, FiltreLCTexts::tr("Redressement triphasé double alternance: (6 × E) / (35 × π)"))} +
         emptyLines(3) +
-        QStringList{indented(2, QStringLiteral("Signal rectangulaire (hacheur rapport cyclique "
-                                               "1/2): (2") +
-                                    x + QStringLiteral("E) / ") + p)});
+        QStringList{
+            indented(2, FiltreLCTexts::tr(
+                            "Signal rectangulaire (hacheur rapport cyclique 1/2): (2 × E) / π"))});
 }
 
 QString lcExampleCaption() {
-    return QStringLiteral("Alimentation continue 30v - 6A");
+    return FiltreLCTexts::tr("Alimentation continue 30v - 6A");
 }
 
 QString lcExampleText() {
-    const QString x = QStringLiteral(" ") + kTimes + QStringLiteral(" ");
-    const QString p(kPi);
     return printText({
         QString(),
-        indented(5, QStringLiteral("Cahier des charges:")),
-        indented(5, QStringLiteral("Alimentation continue")),
-        indented(5, QStringLiteral("Tension de sortie  Vr:  +30V")),
-        indented(5, QStringLiteral("Courant de sortie maximal  iR:  6A")),
+        indented(5, FiltreLCTexts::tr("Cahier des charges:")),
+        indented(5, FiltreLCTexts::tr("Alimentation continue")),
+        indented(5, FiltreLCTexts::tr("Tension de sortie  Vr:  +30V")),
+        indented(5, FiltreLCTexts::tr("Courant de sortie maximal  iR:  6A")),
         // Beside the mains terminals of the schematic, top right.
+        indented(5, FiltreLCTexts::tr(
+                        "Amplitude de  Vt:  50V                                          réseau")),
+        indented(5, FiltreLCTexts::tr("Résistance de charge  R:  5 à 30 Ohms        230v / 50Hz")),
+        indented(5, FiltreLCTexts::tr("Ondulation crête à crête sur  Vr:  1%")),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        indented(
+            5,
+            FiltreLCTexts::tr(
+                "D'après la relation (3),  Lcrit = R / (6 × π × f) = 30 / (6 × π ×50) = 32 mH.")),
+        QString(),
         indented(5,
-                 QStringLiteral("Amplitude de  Vt:  50V") + spaces(42) + QStringLiteral("réseau")),
-        indented(5, QStringLiteral("Résistance de charge  R:  5 à 30 Ohms") + spaces(8) +
-                        QStringLiteral("230v / 50Hz")),
-        indented(5, QStringLiteral("Ondulation crête à crête sur  Vr:  1%")),
+                 FiltreLCTexts::tr(
+                     "On choisit une inductance de 2 à 3 fois  Lcrit, par exemple  100 mH - 6A.")),
         QString(),
         QString(),
+        indented(5, FiltreLCTexts::tr("D'après la relation (4),  C = 400 / (3 × L × w ² × dVr%) = "
+                                      "400 / (3 × 0,1 × (2 × π × 100) ² × 1) = 3377 µF")),
         QString(),
-        QString(),
-        QString(),
-        indented(5, QStringLiteral("D'après la relation (3),  Lcrit = R / (6") + x + p + x +
-                        QStringLiteral("f) = 30 / (6") + x + p + QStringLiteral(" ") + kTimes +
-                        QStringLiteral("50) = 32 mH.")),
-        QString(),
-        indented(5, QStringLiteral("On choisit une inductance de 2 à 3 fois  Lcrit, par exemple  "
-                                   "100 mH - 6A.")),
-        QString(),
-        QString(),
-        indented(5, QStringLiteral("D'après la relation (4),  C = 400 / (3") + x +
-                        QStringLiteral("L") + x + QStringLiteral("w ²") + x +
-                        QStringLiteral("dVr%) = 400 / (3") + x + QStringLiteral("0,1") + x +
-                        QStringLiteral("(2") + x + p + x + QStringLiteral("100) ²") + x +
-                        QStringLiteral("1) = 3377 µF")),
-        QString(),
-        indented(5, QStringLiteral("On choisit un condensateur  4700 µF - 63v  (la tension est  "
-                                   "50V  dans le cas d'un fonctionnement à vide).")),
+        indented(5, FiltreLCTexts::tr("On choisit un condensateur  4700 µF - 63v  (la tension est  "
+                                      "50V  dans le cas d'un fonctionnement à vide).")),
     });
 }
 

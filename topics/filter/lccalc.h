@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The L-C filter calculator without its windows: the sizing of the series inductor and the
 // shunt capacitor behind a rectifier or a chopper, and the texts the FiltreLC window prints or

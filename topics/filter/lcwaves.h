@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The student's own oscillograms of the L-C filter: the voltage V at the filter's input (the
 // rectifier's or the chopper's output), the current iL in the inductor and the ripple of the

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/heatsink/dissip.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/hardware.h"
@@ -13,8 +18,9 @@
 namespace volterna {
 
 Dissip::Dissip(QWidget* parent)
-    : TopicWindow({WindowId::Dissip, QStringLiteral("Dissipateur"), 8970, 5685}, WindowId::Menu,
-                  QStringLiteral("ImagePhotoDissip"), parent) {
+    : TopicWindow(
+          {WindowId::Dissip, QCoreApplication::translate("Dissip", "Dissipateur"), 8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoDissip"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPCalcul, &QPushButton::clicked, this, &Dissip::calculate);
@@ -91,8 +97,10 @@ void Dissip::showExercise() {
         // "Suite" until the last page.
         Result& result = program.get<Result>();
         const bool last = page == exercisePageCount;
-        result.ui().Annuler->setText(last ? QStringLiteral("Retourner") : QStringLiteral("Suite"));
-        result.ui().Annuler->setToolTip(last ? QStringLiteral("Page précédente") : QString());
+        result.ui().Annuler->setText(last ? QCoreApplication::translate("Dissip", "Retourner")
+                                          : QCoreApplication::translate("Dissip", "Suite"));
+        result.ui().Annuler->setToolTip(
+            last ? QCoreApplication::translate("Dissip", "Page précédente") : QString());
         result.setWindowTitle(exerciseCaption());
         result.page().cls();
         result.page().print(exerciseText(page));
@@ -145,7 +153,7 @@ void Dissip::showMounting() {
     // Each piece is named at the end of its leader line.
     for (const MontageLabel& label : montageLabels()) {
         page.line(label.x1, label.y1, label.x2, label.y2, hardware::black);
-        page.print(QString::fromUtf8(label.text));
+        page.print(QCoreApplication::translate("Dissip", label.text));
     }
 
     program.showModal(WindowId::Result);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The heat sink calculator without its windows: the thermal resistance a heat sink must not
 // exceed, and the texts the Dissip window prints or asks with (its page, the prompts, the
@@ -66,7 +69,7 @@ QString exerciseText(int page);
 QString montageCaption();
 struct MontageLabel {
     int x1, y1, x2, y2;  // the leader line, black; the label starts at its end
-    const char* text;
+    const char* text;    // the French source; translated where it is printed
 };
 const std::array<MontageLabel, 8>& montageLabels();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The student's own thermal path: the heat Pth flows from the junction to the ambient air
 // through RthJ-C, RthC-R, Rthi and the heat sink's RthR-A, as the results print it; each

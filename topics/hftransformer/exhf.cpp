@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/hftransformer/exhf.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QScrollBar>
 
@@ -9,10 +13,11 @@
 namespace volterna {
 
 ExHF::ExHF(QWidget* parent)
-    : TopicWindow(
-          {WindowId::ExHF, QStringLiteral("Avant-projet d'une alimentation à découpage Flyback"),
-           8805, 5580},
-          WindowId::TransHF, QStringLiteral(""), parent) {
+    : TopicWindow({WindowId::ExHF,
+                   QCoreApplication::translate(
+                       "ExHF", "Avant-projet d'une alimentation à découpage Flyback"),
+                   8805, 5580},
+                  WindowId::TransHF, QStringLiteral(""), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     // Tab stops every eight average characters, as a text box of the system sets them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The flyback design notes window, a sub-window of the HF transformer window: the requirements
 // of the supply printed on its page, the design notes in a read-only scrolling text box, and

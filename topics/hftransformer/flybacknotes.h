@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The worked preliminary design of a flyback supply's transformer, as the notes window shows
 // it: the supply's requirements (« cahier des charges ») printed above the text box and the design

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the HF transformer window without its windows: what its principle page prints
 // around the ferrite core, and the page on the interest of a high working frequency.

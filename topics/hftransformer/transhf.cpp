@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/hftransformer/transhf.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 #include "shell/scheduler.h"
@@ -10,9 +15,11 @@
 namespace volterna {
 
 TransHF::TransHF(QWidget* parent)
-    : TopicWindow({WindowId::TransHF,
-                   QStringLiteral("Transformateur pour alimentation à découpage"), 8970, 5685},
-                  WindowId::Menu, QStringLiteral("ImagePhotoTransfoHF"), parent) {
+    : TopicWindow(
+          {WindowId::TransHF,
+           QCoreApplication::translate("TransHF", "Transformateur pour alimentation à découpage"),
+           8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoTransfoHF"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     for (int n = 1; n <= 4; ++n)

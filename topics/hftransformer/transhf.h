@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The HF transformer window of switching supplies: the animated principle of a ferrite-core
 // transformer, the page on the interest of a high working frequency, the winding convention

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two general pages of the "Alimentation" menu, shown modal on the results window from the
 // menu itself: the menu stays enabled (the modal window blocks it meanwhile).

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/linear/linear.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/program.h"
@@ -8,9 +13,10 @@
 namespace volterna {
 
 Linear::Linear(QWidget* parent)
-    : TopicWindow(
-          {WindowId::Linear, QStringLiteral("Principe d'une alimentation linéaire"), 8970, 5685},
-          WindowId::Menu, QStringLiteral("ImagePhotoLineaire"), parent) {
+    : TopicWindow({WindowId::Linear,
+                   QCoreApplication::translate("Linear", "Principe d'une alimentation linéaire"),
+                   8970, 5685},
+                  WindowId::Menu, QStringLiteral("ImagePhotoLineaire"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPVoir, &QPushButton::clicked, this, &Linear::showRegulator);

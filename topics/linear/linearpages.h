@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the linear supply topic without their windows: the two general pages of the
 // "Alimentation" menu (on the results window), the structure page of the linear supply window

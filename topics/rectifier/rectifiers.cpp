@@ -1,8 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/rectifier/rectifiers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace volterna {
+
+namespace {
+
+// The texts are translated with those of the window that shows them.
+struct RedressTexts {
+    Q_DECLARE_TR_FUNCTIONS(Redress)
+};
+
+}  // namespace
 
 namespace {
 
@@ -21,10 +34,11 @@ QString indented(int spaces, const QString& text) {
 
 QString rectifierCaption(Rectifier rectifier) {
     switch (rectifier) {
-    case Rectifier::HalfWave: return QStringLiteral("Redresseur simple alternance");
-    case Rectifier::Bridge: return QStringLiteral("Redresseur double alternance (pont de Graetz)");
+    case Rectifier::HalfWave: return RedressTexts::tr("Redresseur simple alternance");
+    case Rectifier::Bridge:
+        return RedressTexts::tr("Redresseur double alternance (pont de Graetz)");
     case Rectifier::CentreTap:
-        return QStringLiteral("Redresseur double alternance (transformateur à point milieu)");
+        return RedressTexts::tr("Redresseur double alternance (transformateur à point milieu)");
     }
     Q_UNREACHABLE();
 }
@@ -43,66 +57,56 @@ QString diodeStressText(Rectifier rectifier) {
     case Rectifier::HalfWave:
         lines = {
             QString(),
-            QStringLiteral(" On néglige la tension de seuil de la diode."),
+            RedressTexts::tr(" On néglige la tension de seuil de la diode."),
             QString(),
             QString(),
-            QStringLiteral("  Vt(crête) = 1,41 ") + x + QStringLiteral(" Vt(eff)"),
-            QStringLiteral("  i(crête) = Vt(crête) / R"),
-            QStringLiteral("  Vr(moy) = Vt(crête) / 3,14"),
+            RedressTexts::tr("  Vt(crête) = 1,41 × Vt(eff)"),
+            RedressTexts::tr("  i(crête) = Vt(crête) / R"),
+            RedressTexts::tr("  Vr(moy) = Vt(crête) / 3,14"),
             QString(),
             QString(),
-            QStringLiteral(" La diode doit tenir:"),
-            QStringLiteral("  - une tension inverse égale à:  Vt(crête),"),
-            QStringLiteral("  - un courant moyen égal à:  Vr(moy) / R,"),
-            QStringLiteral("  - un courant efficace égal à:  1,57 ") + x +
-                QStringLiteral(" i(moy),"),
-            QStringLiteral("  - un courant de crête répétitif égal à:  3,14 ") + x +
-                QStringLiteral(" i(moy)."),
+            RedressTexts::tr(" La diode doit tenir:"),
+            RedressTexts::tr("  - une tension inverse égale à:  Vt(crête),"),
+            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / R,"),
+            RedressTexts::tr("  - un courant efficace égal à:  1,57 × i(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  3,14 × i(moy)."),
         };
         break;
     case Rectifier::Bridge:
         lines = {
             QString(),
-            QStringLiteral(" On néglige la tension de seuil des diodes."),
+            RedressTexts::tr(" On néglige la tension de seuil des diodes."),
             QString(),
             QString(),
-            QStringLiteral("  Vt(crête) = 1,41 ") + x + QStringLiteral(" Vt(eff)"),
-            QStringLiteral("  iR(crête) = Vt(crête) / R"),
+            RedressTexts::tr("  Vt(crête) = 1,41 × Vt(eff)"),
+            RedressTexts::tr("  iR(crête) = Vt(crête) / R"),
             // Written with the letter x, as it has always been shown.
-            QStringLiteral("  Vr(moy) = 2 x Vt(crête) / 3,14"),
+            RedressTexts::tr("  Vr(moy) = 2 x Vt(crête) / 3,14"),
             QString(),
             QString(),
-            QStringLiteral(" Une diode doit tenir:"),
-            QStringLiteral("  - une tension inverse égale à:  Vt(crête),"),
-            QStringLiteral("  - un courant moyen égal à:  Vr(moy) / (2 ") + x +
-                QStringLiteral(" R),"),
-            QStringLiteral("  - un courant efficace égal à:  0,78 ") + x +
-                QStringLiteral(" i(moy),"),
-            QStringLiteral("  - un courant de crête répétitif égal à:  1,57 ") + x +
-                QStringLiteral(" i(moy)."),
+            RedressTexts::tr(" Une diode doit tenir:"),
+            RedressTexts::tr("  - une tension inverse égale à:  Vt(crête),"),
+            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 × R),"),
+            RedressTexts::tr("  - un courant efficace égal à:  0,78 × i(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 × i(moy)."),
         };
         break;
     case Rectifier::CentreTap:
         lines = {
             QString(),
-            QStringLiteral(" On néglige la tension de seuil des diodes."),
+            RedressTexts::tr(" On néglige la tension de seuil des diodes."),
             QString(),
             QString(),
-            QStringLiteral("  Va(crête) = Vb(crête) = 1,41 ") + x +
-                QStringLiteral(" Va(eff) = 1,41 ") + x + QStringLiteral(" Vb(eff)"),
-            QStringLiteral("  iR(crête) = Va(crête) / R "),
-            QStringLiteral("  Vr(moy) = 2 ") + x + QStringLiteral(" Va(crête) / 3,14"),
+            RedressTexts::tr("  Va(crête) = Vb(crête) = 1,41 × Va(eff) = 1,41 × Vb(eff)"),
+            RedressTexts::tr("  iR(crête) = Va(crête) / R "),
+            RedressTexts::tr("  Vr(moy) = 2 × Va(crête) / 3,14"),
             QString(),
             QString(),
-            QStringLiteral(" Une diode doit tenir:"),
-            QStringLiteral("  - une tension inverse égale à:  2 ") + x +
-                QStringLiteral(" Va(crête),"),
-            QStringLiteral("  - un courant moyen égal à:  Vr(moy) / (2 ") + x +
-                QStringLiteral(" R),"),
-            QStringLiteral("  - un courant efficace égal à:  0,78 ") + x +
-                QStringLiteral(" iR(moy),"),
-            QStringLiteral("  - un courant de crête répétitif égal à:  1,57 ") + x +
-                QStringLiteral(" iR(moy)."),
+            RedressTexts::tr(" Une diode doit tenir:"),
+            RedressTexts::tr("  - une tension inverse égale à:  2 × Va(crête),"),
+            RedressTexts::tr("  - un courant moyen égal à:  Vr(moy) / (2 × R),"),
+            RedressTexts::tr("  - un courant efficace égal à:  0,78 × iR(moy),"),
+            RedressTexts::tr("  - un courant de crête répétitif égal à:  1,57 × iR(moy)."),
         };
         break;
     }
@@ -112,36 +116,35 @@ QString diodeStressText(Rectifier rectifier) {
 QString bridgeExampleText() {
     const QStringList lines{
         QString(),
-        indented(5, QStringLiteral("Cahier des charges:")),
-        indented(5, QStringLiteral("Alimentation linéaire régulée en tension")),
-        indented(5, QStringLiteral("Tension de sortie  Vs:  +5V  +/- 0,25V")),
-        indented(5, QStringLiteral("Courant de sortie maximal  iS:  1A")),
+        indented(5, RedressTexts::tr("Cahier des charges:")),
+        indented(5, RedressTexts::tr("Alimentation linéaire régulée en tension")),
+        indented(5, RedressTexts::tr("Tension de sortie  Vs:  +5V  +/- 0,25V")),
+        indented(5, RedressTexts::tr("Courant de sortie maximal  iS:  1A")),
         // Beside the mains terminals of the schematic, top right.
-        indented(78, QStringLiteral("réseau")),
-        indented(72, QStringLiteral("230v / 50Hz")),
+        indented(78, RedressTexts::tr("réseau")),
+        indented(72, RedressTexts::tr("230v / 50Hz")),
         QString(),
         QString(),
         QString(),
         QString(),
         QString(),
-        indented(10, QStringLiteral("Le transformateur abaisse la tension du réseau: il délivre "
-                                    "au secondaire  Vt = 9v  efficaces.")),
+        indented(10, RedressTexts::tr("Le transformateur abaisse la tension du réseau: il délivre "
+                                      "au secondaire  Vt = 9v  efficaces.")),
         QString(),
-        indented(10, QStringLiteral("Un redresseur double alternance est préférable: la tension "
-                                    "redressée ondule moins,")),
-        indented(5, QStringLiteral("ce qui permet de réduire la capacité du condensateur de "
-                                   "filtrage. Le pont de Graetz se")),
-        indented(5, QStringLiteral("contente d'un enroulement secondaire simple, sans point "
-                                   "milieu; mais deux diodes conduisent")),
-        indented(5, QStringLiteral("à la fois, et sa chute de tension est double de celle du "
-                                   "montage à point milieu.")),
+        indented(10, RedressTexts::tr("Un redresseur double alternance est préférable: la tension "
+                                      "redressée ondule moins,")),
+        indented(5, RedressTexts::tr("ce qui permet de réduire la capacité du condensateur de "
+                                     "filtrage. Le pont de Graetz se")),
+        indented(5, RedressTexts::tr("contente d'un enroulement secondaire simple, sans point "
+                                     "milieu; mais deux diodes conduisent")),
+        indented(5, RedressTexts::tr("à la fois, et sa chute de tension est double de celle du "
+                                     "montage à point milieu.")),
         QString(),
-        indented(10, QStringLiteral("Chaque diode doit supporter:")),
-        indented(5, QStringLiteral("- une tension inverse  -Vd = 1,41 ") + times() +
-                        QStringLiteral(" Vt + 10% = 14v")),
-        indented(5, QStringLiteral("- un courant moyen  iD = iS / 2 = 0,5A")),
-        indented(5, QStringLiteral("- des courants de crête et efficace d'autant plus élevés que "
-                                   "la capacité de  C  est grande.")),
+        indented(10, RedressTexts::tr("Chaque diode doit supporter:")),
+        indented(5, RedressTexts::tr("- une tension inverse  -Vd = 1,41 × Vt + 10% = 14v")),
+        indented(5, RedressTexts::tr("- un courant moyen  iD = iS / 2 = 0,5A")),
+        indented(5, RedressTexts::tr("- des courants de crête et efficace d'autant plus élevés que "
+                                     "la capacité de  C  est grande.")),
     };
     // The Print statement ends the last line: no line break after it.
     return lines.join(QStringLiteral("\r\n"));

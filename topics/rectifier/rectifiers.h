@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three single-phase rectifiers of the rectifier window without the window: the caption that
 // names each one (the window's caption is its state), the stresses its diodes must withstand, and

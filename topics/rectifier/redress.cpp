@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/rectifier/redress.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/picture.h"
@@ -8,8 +13,8 @@
 namespace volterna {
 
 Redress::Redress(QWidget* parent)
-    : TopicWindow({WindowId::Redress, QStringLiteral("Redresseur"), 8970, 5685,
-                   WindowDesign::Scale::Pixels, /*drawStyle=*/1},
+    : TopicWindow({WindowId::Redress, QCoreApplication::translate("Redress", "Redresseur"), 8970,
+                   5685, WindowDesign::Scale::Pixels, /*drawStyle=*/1},
                   WindowId::Menu, QStringLiteral("ImagePhotoRedresseur"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();

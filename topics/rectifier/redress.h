@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rectifier window: the three single-phase rectifiers and the choice of a rectifier. The
 // window's caption is its state: it names the rectifier shown.

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/switching/decoup.h"
+
+#include <QCoreApplication>
 
 #include "shell/program.h"
 #include "shell/result.h"
@@ -10,9 +15,10 @@
 namespace volterna {
 
 Decoup::Decoup(QWidget* parent)
-    : TopicWindow(
-          {WindowId::Decoup, QStringLiteral("Principe d'une alimentation à découpage"), 8970, 5685},
-          WindowId::Menu, QStringLiteral("ImagePhotoDecoupage"), parent) {
+    : TopicWindow({WindowId::Decoup,
+                   QCoreApplication::translate("Decoup", "Principe d'une alimentation à découpage"),
+                   8970, 5685},
+                  WindowId::Menu, QStringLiteral("ImagePhotoDecoupage"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     connect(m_ui.BPConvention, &QPushButton::clicked, this, &Decoup::showConvention);

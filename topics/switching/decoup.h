@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The switching supply window: where the isolating transformer stands in its two structures,
 // the winding convention, the page of the HF transformer, and the three converter pages.

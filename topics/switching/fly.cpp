@@ -1,11 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/switching/fly.h"
+
+#include <QCoreApplication>
 
 #include "shell/picture.h"
 
 namespace volterna {
 
 Fly::Fly(QWidget* parent)
-    : TopicWindow({WindowId::Fly, QStringLiteral("Alimentation à découpage"), 8730, 5685},
+    : TopicWindow({WindowId::Fly, QCoreApplication::translate("Fly", "Alimentation à découpage"),
+                   8730, 5685},
                   WindowId::Decoup, QString(), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The converter window of the switching supply window: the flyback converter with complete or
 // incomplete demagnetisation, or the forward converter. The caption tells which one is shown.

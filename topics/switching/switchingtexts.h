@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the switching supply window and of its converter pages, without their windows:
 // the structure page with the labels of its two block diagrams, the winding convention page, and

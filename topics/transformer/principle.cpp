@@ -1,11 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/transformer/principle.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "shell/scheduler.h"
 #include "surface/page.h"
 
 namespace volterna {
+
+namespace {
+
+// The texts are translated with those of the window that shows them.
+struct PrincipleTexts {
+    Q_DECLARE_TR_FUNCTIONS(Transfo)
+};
+
+}  // namespace
 
 namespace {
 
@@ -95,7 +108,7 @@ void drawFlux(const PrincipleLook& look, Page& page, double& origineX, double& o
     page.line(481, 105, 556, 175, kGreen, LineForm::Box);
     page.line(526, 105, 531, 102, kGreen);
     page.line(526, 105, 531, 108, kGreen);
-    printInColor(page, QStringLiteral("Flux"), look.fluxLabelColor);
+    printInColor(page, PrincipleTexts::tr("Flux"), look.fluxLabelColor);
 }
 
 void drawSecondary(const PrincipleLook& look, Page& page, double& origineX, double& origineY) {
@@ -128,36 +141,37 @@ PrincipleLook mainsPrincipleLook() {
     look.introText = printText({
         QString(),
         QString(),
-        indented(10, QStringLiteral("Un transformateur comporte un circuit magnétique qui "
-                                    "canalise le flux. Pour limiter les pertes par")),
-        indented(5, QStringLiteral("courants de Foucault, ce circuit est feuilleté: il est fait "
-                                   "de tôles minces isolées entre elles par oxydation.")),
-        indented(10, QStringLiteral("Pour réduire les pertes par hystérésis, les tôles sont en "
-                                    "acier au silicium ou en acier à grains orientés.")),
+        indented(10, PrincipleTexts::tr("Un transformateur comporte un circuit magnétique qui "
+                                        "canalise le flux. Pour limiter les pertes par")),
+        indented(5, PrincipleTexts::tr("courants de Foucault, ce circuit est feuilleté: il est "
+                                       "fait de tôles minces isolées entre elles par oxydation.")),
+        indented(10, PrincipleTexts::tr("Pour réduire les pertes par hystérésis, les tôles sont en "
+                                        "acier au silicium ou en acier à grains orientés.")),
     });
     look.conclusionText = printText({
-        indented(10, QStringLiteral(
+        indented(10, PrincipleTexts::tr(
                          "L'enroulement primaire (n1 spires), relié à une source de tension   V1")),
         indented(
             5,
-            QStringLiteral(
+            PrincipleTexts::tr(
                 "alternative, crée un flux alternatif qui induit dans l'enroulement secondaire")),
-        QStringLiteral("     (n2 spires) une F.E.M.  V2 = V1 ") + x + QStringLiteral(" n2 / n1."),
-        QStringLiteral("          La puissance  V1 ") + x +
-            QStringLiteral(" i1  est transmise avec un très bon rendement:"),
+        PrincipleTexts::tr("     (n2 spires) une F.E.M.  V2 = V1 × n2 / n1."),
+        PrincipleTexts::tr(
+            "          La puissance  V1 × i1  est transmise avec un très bon rendement:"),
         QStringLiteral("\t     V1 ") + x + QStringLiteral(" i1  #  V2 ") + x +
             QStringLiteral(" i2 ."),
     });
     look.windingsText = printText({
-        indented(10,
-                 QStringLiteral("Les enroulements primaire et secondaire sont bobinés en fil "
-                                "de cuivre émaillé sur une carcasse isolante. Les différentes")),
-        indented(5, QStringLiteral("couches de spires peuvent être séparées par des isolants.")),
-        indented(10, QStringLiteral("Dans le cas fréquent d'un transformateur abaisseur, le "
-                                    "primaire comporte plus de spires")),
-        indented(5, QStringLiteral("et un fil plus fin que le secondaire: sa résistance est donc "
-                                   "plus élevée, propriété")),
-        indented(5, QStringLiteral("très utile pour distinguer les enroulements !")),
+        indented(
+            10, PrincipleTexts::tr("Les enroulements primaire et secondaire sont bobinés en fil de "
+                                   "cuivre émaillé sur une carcasse isolante. Les différentes")),
+        indented(5,
+                 PrincipleTexts::tr("couches de spires peuvent être séparées par des isolants.")),
+        indented(10, PrincipleTexts::tr("Dans le cas fréquent d'un transformateur abaisseur, le "
+                                        "primaire comporte plus de spires")),
+        indented(5, PrincipleTexts::tr("et un fil plus fin que le secondaire: sa résistance est "
+                                       "donc plus élevée, propriété")),
+        indented(5, PrincipleTexts::tr("très utile pour distinguer les enroulements !")),
     });
     return look;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The principle of a transformer, drawn on a window's page in five states: the laminated core
 // with a short text, then, two seconds apart, the primary winding with V1 and i1, the flux, the

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "topics/transformer/transfo.h"
+
+#include <QCoreApplication>
 
 #include "shell/exemple.h"
 #include "shell/program.h"
@@ -12,9 +17,11 @@
 namespace volterna {
 
 Transfo::Transfo(QWidget* parent)
-    : TopicWindow({WindowId::Transfo, QStringLiteral("Transformateur pour alimentation linéaire"),
-                   8970, 5685},
-                  WindowId::Menu, QStringLiteral("ImagePhotoTransfo"), parent) {
+    : TopicWindow(
+          {WindowId::Transfo,
+           QCoreApplication::translate("Transfo", "Transformateur pour alimentation linéaire"),
+           8970, 5685},
+          WindowId::Menu, QStringLiteral("ImagePhotoTransfo"), parent) {
     m_ui.setupUi(this);
     finishTopicDesign();
     for (int n = 1; n <= 4; ++n)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mains transformer calculator without its windows: the sizing of a transformer of less
 // than 1 kVA for a 230 V, 50 Hz primary, and the texts the Transfo window asks with and prints
