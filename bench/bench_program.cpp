@@ -3,8 +3,10 @@
 
 // bench_program: the program measured, one figure set per run, printed as tab-separated records
 // for bench_run:
-//   bench_program startup     process start to the splash's first paint; then the splash's tick
-//                             (run at once on the virtual clock) to the menu window's first paint
+//   bench_program startup [fr|en]
+//                             in the given language (French by default), process start to the
+//                             splash's first paint; then the splash's tick (run at once on the
+//                             virtual clock) to the menu window's first paint
 //   bench_program latency N   every action discovered by walking the program, N times each:
 //                             action to painted, p50 and p99
 //   bench_program splash      the same, ending at the splash's first paint (for profiling what
@@ -24,6 +26,7 @@
 
 #include "bench/benchapp.h"
 #include "bench/explorer.h"
+#include "shell/language.h"
 #include "shell/program.h"
 #include "shell/scheduler.h"
 #include "shell/window.h"
@@ -321,6 +324,11 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(quiet);
     BenchApp app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Volterna"));
+    if (mode == QLatin1String("startup") || mode == QLatin1String("splash")) {
+        // As the program does: its language's translations in place before any window.
+        const bool english = argc > 2 && qstrcmp(argv[2], "en") == 0;
+        installTranslations(english ? Language::English : Language::French, app);
+    }
     if (mode == QLatin1String("latency"))
         return latency(app, n);
     if (mode == QLatin1String("cold"))

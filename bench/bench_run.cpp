@@ -193,12 +193,16 @@ int main(int argc, char* argv[]) {
 
     for (const QString& platform : platforms) {
         QTextStream(stderr) << "start-up on " << platform << "...\n";
-        std::vector<double> floorStart, floorText, floorFont, splash, tick, floorRss, programRss;
+        std::vector<double> floorStart, floorText, floorFont, splash, english, tick, floorRss,
+            programRss;
         for (int i = 0; i < startups; ++i) {
             const Records f = run(QStringLiteral("bench_floor"), {"start"}, platform);
             const Records t = run(QStringLiteral("bench_floor"), {"text"}, platform);
             const Records ff = run(QStringLiteral("bench_floor"), {"font"}, platform);
-            const Records p = run(QStringLiteral("bench_program"), {"startup"}, platform);
+            const Records p = run(QStringLiteral("bench_program"), {"startup", "fr"}, platform);
+            const Records e = run(QStringLiteral("bench_program"), {"startup", "en"}, platform);
+            collect(e);
+            english.push_back(field(e, "start") / 1e6);
             collect(f);
             collect(t);
             collect(ff);
@@ -222,6 +226,10 @@ int main(int argc, char* argv[]) {
         startRows.push_back({platform + ": splash Debut, start to first paint", ms(sp.p50),
                              ms(sp.min), ms(sp.max), ratio(sp.p50, fs.p50), ratio(sp.p50, ff.p50),
                              "<= 1.25x fair " + verdict(sp.p50 <= 1.25 * ff.p50)});
+        const Spread en = spread(english);
+        startRows.push_back({platform + ": the same in English (--lang en)", ms(en.p50), ms(en.min),
+                             ms(en.max), ratio(en.p50, fs.p50), ratio(en.p50, ff.p50),
+                             "<= 1.1x French " + verdict(en.p50 <= 1.1 * sp.p50)});
         startRows.push_back({platform + ": tick to Menu painted", ms(tk.p50), ms(tk.min),
                              ms(tk.max), ratio(tk.p50, fs.p50), ratio(tk.p50, ff.p50),
                              "<= 3x bare " + verdict(tk.p50 <= 3 * fs.p50)});
