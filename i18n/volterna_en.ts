@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Généralités</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Alimentation linéaire</source>
+        <translation>Linear power supply</translation>
+    </message>
+    <message>
+        <source>Alimentation à découpage</source>
+        <translation>Switch-mode power supply</translation>
+    </message>
+    <message>
+        <source>Etude comparative</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Transformateur pour alimentation linéaire</source>
+        <translation>Transformer for a linear power supply</translation>
+    </message>
+    <message>
+        <source>Transformateur pour alimentation à découpage</source>
+        <translation>Transformer for a switch-mode power supply</translation>
+    </message>
+    <message>
+        <source>Redresseurs</source>
+        <translation>Rectifiers</translation>
+    </message>
+    <message>
+        <source>Condensateur de filtrage</source>
+        <translation>Smoothing capacitor</translation>
+    </message>
+    <message>
+        <source>Filtre L - C</source>
+        <translation>L - C filter</translation>
+    </message>
+    <message>
+        <source>Dissipateur</source>
+        <translation>Heat sink</translation>
+    </message>
+    <message>
+        <source>Cours complet</source>
+        <translation>Complete course</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Affiche la version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>SUJET</source>
+        <translation>TOPIC</translation>
+    </message>
+    <message>
+        <source>Écrit le livret de cours du sujet, sans ouvrir de fenêtre (« all » : tout le programme).</source>
+        <translation>Writes the course booklet of the topic without opening a window (&quot;all&quot;: the whole program).</translation>
+    </message>
+    <message>
+        <source>FICHIER.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>Le fichier PDF où écrire le livret.</source>
+        <translation>The PDF file to write the booklet to.</translation>
+    </message>
+    <message>
+        <source>La langue du programme (sans cette option : celle du système).</source>
+        <translation>The program&apos;s language (without this option: the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>Option inconnue : %1.</source>
+        <translation>Unknown option: %1.</translation>
+    </message>
+    <message>
+        <source>Une option attend une valeur : %1.</source>
+        <translation>An option expects a value: %1.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 ».</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--output ne s&apos;emploie qu&apos;avec --booklet SUJET.</source>
+        <translation>--output is only used with --booklet TOPIC.</translation>
+    </message>
+    <message>
+        <source>Sujet inconnu : « %1 ». Les sujets : %2.</source>
+        <translation>Unknown topic: &quot;%1&quot;. The topics: %2.</translation>
+    </message>
+    <message>
+        <source>Il manque le fichier à écrire : --output FICHIER.pdf.</source>
+        <translation>The file to write is missing: --output FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>Le livret s&apos;écrit en PDF : le fichier « %1 » doit finir par .pdf.</source>
+        <translation>The booklet is written as PDF: the file &quot;%1&quot; must end in .pdf.</translation>
+    </message>
+    <message>
+        <source>Utilisation : volterna [options]
+Volterna enseigne la conception des alimentations électriques. Sans option, le programme s&apos;ouvre.
+
+Options :
+</source>
+        <translation>Usage: volterna [options]
+Volterna teaches the design of power supplies. Without an option, the program opens.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Sujets du livret :
+</source>
+        <translation>
+Booklet topics:
+</translation>
+    </message>
+    <message>
+        <source>
+Exemple : volterna --booklet condensateur --output condensateur.pdf
+
+Code de sortie : 0 fait ; 1 le fichier n&apos;a pas pu être écrit ; 2 ligne de commande erronée ; 3 des pages manquent au livret.
+</source>
+        <translation>
+Example: volterna --booklet condensateur --output capacitor.pdf
+
+Exit status: 0 done; 1 the file could not be written; 2 wrong command line; 3 pages are missing from the booklet.
+</translation>
+    </message>
+    <message>
+        <source>volterna : %1
+Voir volterna --help.
+</source>
+        <translation>volterna: %1
+See volterna --help.
+</translation>
+    </message>
+    <message>
+        <source>volterna : %1
+</source>
+        <translation>volterna: %1
+</translation>
+    </message>
+    <message>
+        <source>volterna : le livret est incomplet :
+  %1
+</source>
+        <translation>volterna: the booklet is incomplete:
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Livret « %1 » écrit dans %2.
+</source>
+        <translation>Booklet &quot;%1&quot; written to %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>Condo</name>
     <message>
         <source>Normes</source>
@@ -158,7 +324,7 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>Vt(crête),  Vr(min)  et  iR(moy)  sont supposées connues (calculées par ailleurs ou fixées par le cahier des charges).</source>
-        <translation>Vt(peak),  Vr(min)  and  iR(avg)  are assumed known (calculated elsewhere or set by the specification).</translation>
+        <translation>Vt(peak),  Vr(min)  and  iR(avg)  are assumed known (calculated elsewhere or set by the requirements).</translation>
     </message>
     <message>
         <source>Vr(moy) # ( Vr(max) + Vr(min) ) / 2     permet de calculer    R = Vr(moy) / iR(moy) .</source>
@@ -202,7 +368,7 @@ iR(avg)    (0.01 to 10A):</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -737,7 +903,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -1104,7 +1270,7 @@ Rthi    (0 to 10°C/W)</translation>
     </message>
     <message>
         <source>          Cahier des charges:</source>
-        <translation>          Specification:</translation>
+        <translation>          Requirements:</translation>
     </message>
     <message>
         <source>     - courant de crête au primaire  I = 1,5A ,</source>
@@ -1519,7 +1685,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation continue</source>
@@ -1689,7 +1855,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -1909,7 +2075,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>charges (5v, 1A) : la référence  MCT7805CT  délivre  5v  à  ±5%   et un courant de sortie pouvant atteindre  1,5A.</source>
-        <translation>specification (5V, 1A): the part  MCT7805CT  delivers  5V  within  ±5%   and an output current of up to  1.5A.</translation>
+        <translation>requirements (5V, 1A): the part  MCT7805CT  delivers  5V  within  ±5%   and an output current of up to  1.5A.</translation>
     </message>
     <message>
         <source>Le transformateur et le condensateur sont dimensionnés conjointement:</source>
@@ -2072,6 +2238,149 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>Symbole d&apos;arrêt</source>
         <translation>Stop symbol</translation>
+    </message>
+</context>
+<context>
+    <name>Oscillo</name>
+    <message>
+        <source>Retourner</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Oscillogrammes de vos valeurs</source>
+        <translation>Waveforms of your values</translation>
+    </message>
+    <message>
+        <source>%1;  C = %2 µF,  R = %3 ohm(s)  (iR(moy) = %4 A).</source>
+        <translation>%1;  C = %2 µF,  R = %3 ohm(s)  (iR(avg) = %4 A).</translation>
+    </message>
+    <message>
+        <source>Vr(max) = %1 V,  Vr(min) = %2 V  (calcul: %3 V),  ondulation crête à crête: %4 V.</source>
+        <translation>Vr(max) = %1 V,  Vr(min) = %2 V  (calculated: %3 V),  peak-to-peak ripple: %4 V.</translation>
+    </message>
+    <message>
+        <source>Les diodes conduisent jusqu&apos;à  t0 = %1 ms  après le sommet E,  puis C se décharge dans R jusqu&apos;en F:</source>
+        <translation>The diodes conduct until  t0 = %1 ms  after peak E,  then C discharges into R down to F:</translation>
+    </message>
+    <message>
+        <source>td = %1 ms  (calcul: %2 ms);  C se recharge ensuite le long de la sinusoïde jusqu&apos;au sommet G,  %3 ms  après E.</source>
+        <translation>td = %1 ms  (calculated: %2 ms);  C then recharges along the sine wave up to peak G,  %3 ms  after E.</translation>
+    </message>
+    <message>
+        <source>Vr(min) s&apos;écarte de %1 % du calcul: la capacité affichée, coupée au µF, est plus faible que celle calculée (%2 µF).</source>
+        <translation>Vr(min) is %1 % off the calculation: the capacitance shown, cut to the µF, is below the calculated one (%2 µF).</translation>
+    </message>
+    <message>
+        <source>Ondulation forte: la décharge commence nettement après le sommet, et Vr(min) s&apos;écarte de %1 % de la valeur calculée.</source>
+        <translation>Large ripple: the discharge starts well after the peak, and Vr(min) is %1 % off the calculated value.</translation>
+    </message>
+    <message>
+        <source>tension redressée (sans C)</source>
+        <translation>rectified voltage (no C)</translation>
+    </message>
+    <message>
+        <source>Vr, aux bornes de C</source>
+        <translation>Vr, across C</translation>
+    </message>
+    <message>
+        <source>iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation crête à crête: %4 A);  conduction continue.</source>
+        <translation>iL:  average  IL = %1 A,  %2 A to %3 A  (peak-to-peak ripple: %4 A);  continuous conduction.</translation>
+    </message>
+    <message>
+        <source>iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation crête à crête: %4 A);  iL s&apos;annule: conduction discontinue.</source>
+        <translation>iL:  average  IL = %1 A,  %2 A to %3 A  (peak-to-peak ripple: %4 A);  iL falls to zero: discontinuous conduction.</translation>
+    </message>
+    <message>
+        <source>Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  (demandé: %4 %),  agrandie %5 fois sur le dessin.</source>
+        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  i.e. %3 %  (required: %4 %),  magnified %5 times in the drawing.</translation>
+    </message>
+    <message>
+        <source>Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  (demandé: %4 %),  à l&apos;échelle de V sur le dessin.</source>
+        <translation>Vr:  average %1 V,  peak-to-peak ripple %2 V,  i.e. %3 %  (required: %4 %),  drawn to the same scale as V.</translation>
+    </message>
+    <message>
+        <source>%1;  L = %2 µH,  C = %3 µF,  charge  R = %4 ohm(s).</source>
+        <translation>%1;  L = %2 µH,  C = %3 µF,  load  R = %4 ohm(s).</translation>
+    </message>
+    <message>
+        <source>V:  V(crête) = %1 V,  f = %2 Hz,  moyenne %3 V.</source>
+        <translation>V:  V(peak) = %1 V,  f = %2 Hz,  average %3 V.</translation>
+    </message>
+    <message>
+        <source>Le calcul ne garde que le fondamental de V et suppose  L C w² très grand devant 1;  ici  L C w² = %1.</source>
+        <translation>The calculation uses only the fundamental of V and takes  L C w² much greater than 1;  here  L C w² = %1.</translation>
+    </message>
+    <message>
+        <source>V (V),  à l&apos;entrée du filtre</source>
+        <translation>V (V),  at the filter input</translation>
+    </message>
+    <message>
+        <source>valeur moyenne %1 V</source>
+        <translation>average value %1 V</translation>
+    </message>
+    <message>
+        <source>V(crête) = %1 V</source>
+        <translation>V(peak) = %1 V</translation>
+    </message>
+    <message>
+        <source>iL (A),  dans l&apos;inductance</source>
+        <translation>iL (A),  in the inductor</translation>
+    </message>
+    <message>
+        <source>Vr (V),  ondulation agrandie %1 fois</source>
+        <translation>Vr (V),  ripple magnified %1 times</translation>
+    </message>
+    <message>
+        <source>jonction</source>
+        <translation>junction</translation>
+    </message>
+    <message>
+        <source>boîtier</source>
+        <translation>case</translation>
+    </message>
+    <message>
+        <source>dissipateur</source>
+        <translation>heat sink</translation>
+    </message>
+    <message>
+        <source>air ambiant</source>
+        <translation>ambient air</translation>
+    </message>
+    <message>
+        <source>Pth = %1 W  traverse  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  et  RthR-A = %5 °C/W,  la résistance requise du dissipateur.</source>
+        <translation>Pth = %1 W  flows through  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  and  RthR-A = %5 °C/W,  the required heat sink Rth.</translation>
+    </message>
+    <message>
+        <source>Chacune abaisse la température de  Pth %1 Rth:  %2,  %3,  %4  et  %5 °C,  en tout  %6 °C.</source>
+        <translation>Each one lowers the temperature by  Pth %1 Rth:  %2,  %3,  %4  and  %5 °C,  %6 °C  in all.</translation>
+    </message>
+    <message>
+        <source>Températures:  Tj = %1 °C (jonction),  Tc = %2 °C (boîtier),  Tr = %3 °C (dissipateur),  Ta = %4 °C (air).</source>
+        <translation>Temperatures:  Tj = %1 °C (junction),  Tc = %2 °C (case),  Tr = %3 °C (heat sink),  Ta = %4 °C (air).</translation>
+    </message>
+    <message>
+        <source>Ta plus les quatre chutes donne  Tj = %1 °C  (Tjmax = %2 °C).</source>
+        <translation>Ta plus the four drops gives  Tj = %1 °C  (Tjmax = %2 °C).</translation>
+    </message>
+    <message>
+        <source>Un dissipateur de résistance plus faible que RthR-A garde la jonction plus froide.</source>
+        <translation>A heat sink with a lower thermal resistance than RthR-A keeps the junction cooler.</translation>
+    </message>
+    <message>
+        <source>T (°C),  le long du chemin de la chaleur</source>
+        <translation>T (°C),  along the heat path</translation>
+    </message>
+    <message>
+        <source>requise</source>
+        <translation>required</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2616,7 @@ dVr  (1 to 20%)</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>
@@ -2471,6 +2780,10 @@ dVr  (1 to 20%)</translation>
     <message>
         <source>Convention des points d&apos;un transformateur : ie entre par le point du primaire, is sort par le point du secondaire</source>
         <translation>Dot convention of a transformer: ie flows in at the dot of the primary, is flows out at the dot of the secondary</translation>
+    </message>
+    <message>
+        <source>Vos oscillogrammes</source>
+        <translation>Your waveforms</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +3276,7 @@ d    (2 to 4 A/mm ²):</translation>
     </message>
     <message>
         <source>Cahier des charges:</source>
-        <translation>Specification:</translation>
+        <translation>Requirements:</translation>
     </message>
     <message>
         <source>Alimentation linéaire régulée en tension</source>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/activation.h"
 
 #include <QAbstractNativeEventFilter>

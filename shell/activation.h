@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Gives a window the keyboard on the desktop: the toolkit's activation request, and on X11 a
 // request stamped with the server's current time. The toolkit stamps its request with the time of

@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <map>
 #include <optional>
 
+#include "shell/language.h"
 #include "shell/menu.h"
 #include "shell/pageprint.h"
 #include "shell/picture.h"
@@ -93,37 +95,48 @@ std::vector<Step> joined(Parts&&... parts) {
 // (results, examples, the exercise, the drawings) are taken when they are shown.
 const std::vector<TopicScript>& scripts() {
     static const std::vector<TopicScript> all = {
-        {{QStringLiteral("generalites"), QStringLiteral("Généralités")},
+        {{QStringLiteral("generalites"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Généralités"))},
          {menuEntry("Generalites")}},
-        {{QStringLiteral("lineaire"), QStringLiteral("Alimentation linéaire")},
+        {{QStringLiteral("lineaire"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Alimentation linéaire"))},
          {menuEntry("Lineaire"), click("Linear", "BPVoir"), take("Linear"),
           click("Linear", "BPApplication"), click("Linear", "BPExemple")}},
-        {{QStringLiteral("decoupage"), QStringLiteral("Alimentation à découpage")},
+        {{QStringLiteral("decoupage"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Alimentation à découpage"))},
          joined(std::vector<Step>{menuEntry("Decoupage"), take("Decoup"),
                                   click("Decoup", "BPConvention"), click("Decoup", "BPTransfoHF")},
                 converterSteps())},
-        {{QStringLiteral("comparative"), QStringLiteral("Etude comparative")},
+        {{QStringLiteral("comparative"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Etude comparative"))},
          {menuEntry("Comparative")}},
         {{QStringLiteral("transformateur"),
-          QStringLiteral("Transformateur pour alimentation linéaire")},
+          QStringLiteral(
+              QT_TRANSLATE_NOOP("Booklet", "Transformateur pour alimentation linéaire"))},
          {menuEntry("Frequence"), finish("Transfo"), take("Transfo"),
           click("Transfo", "BPDetermination"), click("Transfo", "BPChoix"),
           click("Transfo", "BPConvention"), click("Transfo", "BPExemple")}},
         {{QStringLiteral("transformateur-hf"),
-          QStringLiteral("Transformateur pour alimentation à découpage")},
+          QStringLiteral(
+              QT_TRANSLATE_NOOP("Booklet", "Transformateur pour alimentation à découpage"))},
          {menuEntry("HauteFrequence"), finish("TransHF"), take("TransHF"),
           click("TransHF", "BPIntérêt"), click("TransHF", "BPConvention"),
           click("TransHF", "BPExemple"), take("ExHF"), click("ExHF", "Annuler")}},
-        {{QStringLiteral("redresseur"), QStringLiteral("Redresseurs")}, rectifierSteps()},
-        {{QStringLiteral("condensateur"), QStringLiteral("Condensateur de filtrage")},
+        {{QStringLiteral("redresseur"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Redresseurs"))},
+         rectifierSteps()},
+        {{QStringLiteral("condensateur"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Condensateur de filtrage"))},
          {menuEntry("Condensateur"), take("Condo"), click("Condo", "BPNorme"),
           click("Condo", "BPExemple")}},
-        {{QStringLiteral("filtre-lc"), QStringLiteral("Filtre L - C")},
+        {{QStringLiteral("filtre-lc"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Filtre L - C"))},
          {menuEntry("Lc"), take("FiltreLC"), click("FiltreLC", "BPInductance"), take("FiltreLC"),
           click("FiltreLC", "Annuler"), click("FiltreLC", "BPCondensateur"), take("FiltreLC"),
           click("FiltreLC", "Annuler"), click("FiltreLC", "BPSignaux"),
           click("FiltreLC", "BPExemple")}},
-        {{QStringLiteral("dissipateur"), QStringLiteral("Dissipateur")},
+        {{QStringLiteral("dissipateur"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Booklet", "Dissipateur"))},
          {menuEntry("Dissipateur"), take("Dissip"), click("Dissip", "BPExemple"),
           click("Dissip", "BPExercice"), click("Dissip", "BPMontage")}},
     };
@@ -131,6 +144,11 @@ const std::vector<TopicScript>& scripts() {
 }
 
 const QString wholeProgram = QStringLiteral("all");
+
+// The table keeps the French titles; they are said in the language installed.
+QString translatedTitle(const QString& title) {
+    return QCoreApplication::translate("Booklet", title.toUtf8().constData());
+}
 
 std::optional<WindowId> windowNamed(const QString& name) {
     for (int i = 0; i < windowCount; ++i)
@@ -215,7 +233,7 @@ void runStep(Program& program, const Step& step, std::vector<PaperSheet>& sheets
 }
 
 BookletChapter makeChapter(const TopicScript& script, QStringList& problems) {
-    BookletChapter chapter{script.topic.title, {}};
+    BookletChapter chapter{translatedTitle(script.topic.title), {}};
     {
         Program program;
         program.recordModalWindows(
@@ -256,13 +274,13 @@ std::vector<OutlineItem> paintBooklet(const Booklet& booklet, QPagedPaintDevice&
 }  // namespace
 
 const std::vector<BookletTopic>& bookletTopics() {
-    static const std::vector<BookletTopic> topics = [] {
-        std::vector<BookletTopic> list;
+    // One list per language, so that a list handed out stays valid when the language changes.
+    static std::map<Language, std::vector<BookletTopic>> topics;
+    std::vector<BookletTopic>& list = topics[currentLanguage()];
+    if (list.empty())
         for (const TopicScript& script : scripts())
-            list.push_back(script.topic);
-        return list;
-    }();
-    return topics;
+            list.push_back({script.topic.name, translatedTitle(script.topic.title)});
+    return list;
 }
 
 bool isBookletTopic(const QString& name) {
@@ -278,7 +296,7 @@ QString bookletTitle(const QString& name) {
     for (const BookletTopic& topic : bookletTopics())
         if (topic.name == name)
             return topic.title;
-    return QStringLiteral("Cours complet");
+    return QCoreApplication::translate("Booklet", "Cours complet");
 }
 
 QString topicOfWindow(WindowId id) {
@@ -316,7 +334,7 @@ QString printBooklet(const Booklet& booklet, QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("L'impression n'a pas pu commencer.");
+        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
     const std::vector<OutlineItem> outline = paintBooklet(booklet, printer, painter);
     painter.end();
     // Printed to a PDF file, the booklet gets its bookmarks as the saved one does.
@@ -324,10 +342,12 @@ QString printBooklet(const Booklet& booklet, QPrinter& printer) {
         return {};
     QFile file(printer.outputFileName());
     if (!file.open(QIODevice::ReadWrite))
-        return QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(file.fileName());
+        return QCoreApplication::translate("PagePrint", "Impossible d'écrire le fichier « %1 ».")
+            .arg(file.fileName());
     const QByteArray update = pdfOutlineUpdate(file.readAll(), outline);
     if (!update.isEmpty() && (!file.seek(file.size()) || file.write(update) != update.size()))
-        return QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(file.fileName());
+        return QCoreApplication::translate("PagePrint", "Impossible d'écrire le fichier « %1 ».")
+            .arg(file.fileName());
     return {};
 }
 

@@ -14,29 +14,44 @@ namespace volterna {
 
 namespace {
 
+// The texts of the command line are translated as one context. The table keeps the French
+// source texts; their translation is looked up each time one is said, in the language then
+// installed.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString said(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 // The options, one row each: names, the value's name (empty: no value), the description.
 struct OptionRow {
     QStringList names;
-    QString valueName;
-    QString description;
+    const char* valueName;
+    const char* description;
 };
 
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> rows = {
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("Affiche cette aide.")},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         "",
+         QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide.")},
         {{QStringLiteral("v"), QStringLiteral("version")},
-         {},
-         QStringLiteral("Affiche la version.")},
+         "",
+         QT_TRANSLATE_NOOP("CommandLine", "Affiche la version.")},
         {{QStringLiteral("booklet")},
-         QStringLiteral("SUJET"),
-         QStringLiteral("Écrit le livret de cours du sujet, sans ouvrir de fenêtre "
-                        "(« all » : tout le programme).")},
+         QT_TRANSLATE_NOOP("CommandLine", "SUJET"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Écrit le livret de cours du sujet, sans ouvrir de fenêtre "
+                           "(« all » : tout le programme).")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("FICHIER.pdf"),
-         QStringLiteral("Le fichier PDF où écrire le livret.")},
+         QT_TRANSLATE_NOOP("CommandLine", "FICHIER.pdf"),
+         QT_TRANSLATE_NOOP("CommandLine", "Le fichier PDF où écrire le livret.")},
         {{QStringLiteral("lang")},
-         QStringLiteral("fr|en"),
-         QStringLiteral("La langue du programme (sans cette option : celle du système).")},
+         "fr|en",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "La langue du programme (sans cette option : celle du système).")},
     };
     return rows;
 }
@@ -46,8 +61,8 @@ QString optionLabel(const OptionRow& row) {
     for (const QString& name : row.names)
         names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     QString label = names.join(QStringLiteral(", "));
-    if (!row.valueName.isEmpty())
-        label += u' ' + row.valueName;
+    if (*row.valueName != '\0')
+        label += u' ' + said(row.valueName);
     return label;
 }
 
@@ -85,16 +100,18 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionRow& row : optionRows())
-        parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
+        parser.addOption(
+            QCommandLineOption(row.names, said(row.description),
+                               *row.valueName != '\0' ? said(row.valueName) : QString()));
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return error(QStringLiteral("Option inconnue : %1.")
+            return error(CommandLineTexts::tr("Option inconnue : %1.")
                              .arg(parser.unknownOptionNames().constFirst()));
-        return error(
-            QStringLiteral("Une option attend une valeur : %1.").arg(arguments.mid(1).join(u' ')));
+        return error(CommandLineTexts::tr("Une option attend une valeur : %1.")
+                         .arg(arguments.mid(1).join(u' ')));
     }
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("Argument inattendu : « %1 ».")
+        return error(CommandLineTexts::tr("Argument inattendu : « %1 ».")
                          .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(QStringLiteral("help")))
         return {CommandLineRequest::Kind::Help, {}, {}, {}};
@@ -106,17 +123,17 @@ CommandLineRequest parseCommandLine(const QStringList& arguments) {
     if (!booklet && !output)
         return {};
     if (!booklet)
-        return error(QStringLiteral("--output ne s'emploie qu'avec --booklet SUJET."));
+        return error(CommandLineTexts::tr("--output ne s'emploie qu'avec --booklet SUJET."));
     const QString topic = parser.value(QStringLiteral("booklet"));
     if (!isBookletTopic(topic))
-        return error(
-            QStringLiteral("Sujet inconnu : « %1 ». Les sujets : %2.").arg(topic, topicList()));
+        return error(CommandLineTexts::tr("Sujet inconnu : « %1 ». Les sujets : %2.")
+                         .arg(topic, topicList()));
     if (!output)
-        return error(QStringLiteral("Il manque le fichier à écrire : --output FICHIER.pdf."));
+        return error(CommandLineTexts::tr("Il manque le fichier à écrire : --output FICHIER.pdf."));
     const QString file = parser.value(QStringLiteral("output"));
     if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        return error(QStringLiteral("Le livret s'écrit en PDF : le fichier « %1 » doit finir "
-                                    "par .pdf.")
+        return error(CommandLineTexts::tr("Le livret s'écrit en PDF : le fichier « %1 » doit finir "
+                                          "par .pdf.")
                          .arg(file));
     return {CommandLineRequest::Kind::Booklet, topic, file, {}};
 }
@@ -144,18 +161,19 @@ bool commandLineNeedsNoDisplay(int argc, char** argv) {
 }
 
 QString commandLineHelp() {
-    QString help = QStringLiteral(
+    QString help = CommandLineTexts::tr(
         "Utilisation : volterna [options]\n"
         "Volterna enseigne la conception des alimentations électriques. Sans option, le "
         "programme s'ouvre.\n\nOptions :\n");
     for (const OptionRow& row : optionRows())
-        help += QStringLiteral("  %1%2\n").arg(optionLabel(row).leftJustified(26), row.description);
-    help += QStringLiteral("\nSujets du livret :\n");
+        help += QStringLiteral("  %1%2\n")
+                    .arg(optionLabel(row).leftJustified(26), said(row.description));
+    help += CommandLineTexts::tr("\nSujets du livret :\n");
     for (const BookletTopic& topic : bookletTopics())
         help += QStringLiteral("  %1%2\n").arg(topic.name.leftJustified(26), topic.title);
     help += QStringLiteral("  %1%2\n")
                 .arg(QStringLiteral("all").leftJustified(26), bookletTitle(QStringLiteral("all")));
-    help += QStringLiteral(
+    help += CommandLineTexts::tr(
         "\nExemple : volterna --booklet condensateur --output condensateur.pdf\n"
         "\nCode de sortie : 0 fait ; 1 le fichier n'a pas pu être écrit ; 2 ligne de commande "
         "erronée ; 3 des pages manquent au livret.\n");
@@ -172,7 +190,7 @@ int runCommandLine(const CommandLineRequest& request) {
         return 0;
     case CommandLineRequest::Kind::Error:
         print(stderr,
-              QStringLiteral("volterna : %1\nVoir volterna --help.\n").arg(request.message));
+              CommandLineTexts::tr("volterna : %1\nVoir volterna --help.\n").arg(request.message));
         return 2;
     case CommandLineRequest::Kind::Booklet: break;
     }
@@ -181,16 +199,17 @@ int runCommandLine(const CommandLineRequest& request) {
     qInstallMessageHandler(passOn);
     const QString problem = saveBookletPdf(booklet, request.output);
     if (!problem.isEmpty()) {
-        print(stderr, QStringLiteral("volterna : %1\n").arg(problem));
+        print(stderr, CommandLineTexts::tr("volterna : %1\n").arg(problem));
         return 1;
     }
     if (!booklet.problems.isEmpty()) {
-        print(stderr, QStringLiteral("volterna : le livret est incomplet :\n  %1\n")
+        print(stderr, CommandLineTexts::tr("volterna : le livret est incomplet :\n  %1\n")
                           .arg(booklet.problems.join(QStringLiteral("\n  "))));
         return 3;
     }
-    print(stdout,
-          QStringLiteral("Livret « %1 » écrit dans %2.\n").arg(booklet.title, request.output));
+    print(
+        stdout,
+        CommandLineTexts::tr("Livret « %1 » écrit dans %2.\n").arg(booklet.title, request.output));
     return 0;
 }
 

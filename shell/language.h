@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's language: French (the language the program is written in) or English. It
 // follows the system locale unless the command line names it, and it decides which

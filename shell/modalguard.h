@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One guard for every modal window of the application: the program's own (the value prompt, the
 // message, result, example and photo windows), the toolkit's (the print and save dialogs, the

@@ -3,6 +3,8 @@
 
 #include "shell/oscillo.h"
 
+#include <QCoreApplication>
+
 #include "shell/program.h"
 #include "surface/page.h"
 
@@ -17,7 +19,7 @@ Oscillo::Oscillo(QWidget* parent)
 }
 
 QString Oscillo::designedCaption() {
-    return QStringLiteral("Oscillogrammes de vos valeurs");
+    return QCoreApplication::translate("Oscillo", "Oscillogrammes de vos valeurs");
 }
 
 void Oscillo::showDrawing(const std::function<void(Page&)>& draw) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dialog that asks where to save a window's image: the toolkit's own save dialog, which
 // refuses a name it would not save as typed. The toolkit reads a name holding a double quote as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in English: the calculators read the same answers (decimal point or comma, the
 // options) and print the same numbers as in French, in English words and in the same columns;
 // the layout check finds what does not fit.
@@ -14,6 +17,9 @@
 #include "support/layout.h"
 #include "surface/page.h"
 #include "topics/filter/condo.h"
+#include "topics/filter/condowaves.h"
+#include "topics/filter/lcwaves.h"
+#include "topics/heatsink/thermalpath.h"
 
 using namespace volterna;
 
@@ -118,6 +124,44 @@ private slots:
         // print zones.
         QVERIFY(!frenchColumns.isEmpty());
         QCOMPARE(englishColumns, frenchColumns);
+    }
+
+    // The lines under the student's oscillograms carry the same numbers in both languages, in
+    // English words only (the capacitor cut to the µF, discontinuous conduction and the heat
+    // path included).
+    void oscillogramsSummaries() {
+        const auto both = [](const std::function<QStringList()>& summary) {
+            installTranslations(Language::French, *QCoreApplication::instance());
+            const QStringList french = summary();
+            installTranslations(Language::English, *QCoreApplication::instance());
+            return std::pair{french, summary()};
+        };
+        const CondoInputs cut{600, 540, 0.01, false};
+        const CondoInputs strong{12, 4.8, 1, true};
+        const LcInputs resonant{50, 300, 1, 10, LcInput::TriDouble};
+        const DissipInputs heat{125, 25, 10, 1.5, 0.3, 0.4};
+        const std::vector<std::pair<QStringList, QStringList>> summaries = {
+            both([&] { return condoWavesSummary(cut, simulateCondo(cut, computeCondo(cut))); }),
+            both([&] {
+                return condoWavesSummary(strong, simulateCondo(strong, computeCondo(strong)));
+            }),
+            both([&] {
+                return lcWavesSummary(resonant, simulateLc(resonant, computeLc(resonant)), 3);
+            }),
+            both([&] { return thermalPathSummary(thermalPath(heat, computeDissip(heat))); }),
+        };
+        for (const auto& [french, english] : summaries) {
+            QCOMPARE(english.size(), french.size());
+            QCOMPARE(numbersOf(english), numbersOf(french));
+            const QString text = english.join(u'\n');
+            for (const char* word :
+                 {"moy", "crête", "calcul:", "ondulation", "décharge", "conduction discontinue",
+                  "température", "jonction", "dissipateur", " et ", "Redresseur", "fois"})
+                QVERIFY2(!text.contains(QString::fromUtf8(word)), qPrintable(text));
+        }
+        QVERIFY(summaries[0].second.last().contains(QStringLiteral("cut to the µF")));
+        QVERIFY(summaries[2].second.join(u' ').contains(QStringLiteral("discontinuous")));
+        QCOMPARE(summaries[3].second.size(), 5);
     }
 
     // A picture with words shows its English variant in English, its French one otherwise; a

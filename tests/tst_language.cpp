@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's language: chosen from the locale or the command line, and the translations it
 // loads (the toolkit's dialogs and context menus in French, the program's texts in English).
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -295,9 +296,11 @@ void TestOscillo::exportKeepsTextAndCurves() {
     QVERIFY(driver.click(QStringLiteral("FiltreLC"), QStringLiteral("BPCalcul")));
     QVERIFY2(driver.failures().isEmpty(), qPrintable(driver.failures().join(u"; ")));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
-    // The curves stay vectors and their labels and the summary stay text.
-    const QString text = QString::fromUtf8(svg);
-    QVERIFY(text.contains(u"<polyline"));
+    // The curves stay vectors and their labels and the summary stay text (each word in a span
+    // of its own, placed where the program puts it: the words are read without the spans).
+    const QString svgText = QString::fromUtf8(svg);
+    QVERIFY(svgText.contains(u"<polyline"));
+    const QString text = QString(svgText).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     QVERIFY(text.contains(u"V(crête)"));
     QVERIFY(text.contains(u"ondulation agrandie"));
     QVERIFY(text.contains(u"conduction continue"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows under a window manager, as far as the offscreen platform shows it: each window is owned
 // by (transient for) the window that opened it; a close box stands for the window's own way out;
 // a minimised window comes back while it has something open over or under it; Photo is left by

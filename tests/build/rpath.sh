@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # No binary of the build searches the current folder for its libraries. An empty entry of a
 # RUNPATH or RPATH (as in "[::::]") or a relative one is read by the loader against the folder the
 # program is started from, so a library placed there would run its code inside the program. Every

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the built program on a virtual X server under a real window manager, by keyboard and
 mouse as a student does, and checks what the desktop sees: which window has the focus, which
 window is on top, what comes back after a minimise or a close box.

@@ -8,6 +8,10 @@
 # The package's version is the newest entry of its changelog.
 set -euo pipefail
 deb_dir=$1
+# "unoptimised" for a tree built without optimisation (the suite's Debug build): the C library's
+# checked functions need the optimiser, so only there is their absence no fault; the Release
+# build that makes the shipped package has them.
+optimisation=${2:-optimised}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
@@ -19,7 +23,9 @@ lintian --info --display-info --pedantic --display-experimental --tag-display-li
 cat "$work/lintian"
 # lintian warns on its own when run as root (CI does); that remark is not about the package.
 grep -v 'running with root privileges' "$work/stderr" >&2 || true
-! grep -E '^([EW]: |[A-Z]: volterna: hardening-)' "$work/lintian" >&2 ||
+allowed='^$'
+[ "$optimisation" = optimised ] || allowed='hardening-no-fortify-functions'
+! grep -E '^([EW]: |[A-Z]: volterna: hardening-)' "$work/lintian" | grep -vE "$allowed" >&2 ||
   fail "lintian: errors, warnings or hardening faults"
 
 dpkg-deb -x "$deb" "$work/root"

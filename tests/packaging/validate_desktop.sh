@@ -54,7 +54,7 @@ check(root.find("content_rating[@type='oars-1.1']") is not None, 'no content rat
 releases = root.findall('releases/release')
 check(releases and releases[0].get('version') == version,
       f'the newest release is not {version}')
-# One main category of the desktop menu specification, so the entry is listed once.
+# One main category of the desktop menus, so the entry is listed once.
 main = {'AudioVideo', 'Audio', 'Video', 'Development', 'Education', 'Game', 'Graphics',
         'Network', 'Office', 'Science', 'Settings', 'System', 'Utility'}
 categories = [c for c in entry.get('Categories', '').split(';') if c]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Checks that what a window shows fits where it stands, in any language: no printed line runs
 // past the right edge of the page, over the drawing of a picture or under a control, and every

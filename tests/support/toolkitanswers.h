@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Volterna team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers the toolkit's own windows over the program, which the driver leaves alone: the print
 // menu and other popup menus, the save and print dialogs, message boxes. Each queued answer runs

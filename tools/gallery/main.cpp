@@ -159,10 +159,14 @@ int main(int argc, char* argv[]) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(
-                QString::fromLocal8Bit(argv[0]),
-                {QStringLiteral("--lang"), languageCode(language),
-                 folder + QStringLiteral("/") + QString::fromLatin1(scale) + QStringLiteral("x")});
+            // The check goes with the run that renders: the children are the ones that see the
+            // windows.
+            QStringList childArguments{QStringLiteral("--lang"), languageCode(language)};
+            if (checkLayout)
+                childArguments << QStringLiteral("--check-layout");
+            childArguments << folder + QStringLiteral("/") + QString::fromLatin1(scale) +
+                                  QStringLiteral("x");
+            child.start(QString::fromLocal8Bit(argv[0]), childArguments);
             child.waitForFinished(-1);
             failures += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
         }

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Volterna team
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The English variants of the pictures that carry words: assets/en/<Name>.svg, made from the
 French picture of the same name by replacing the words of its texts. The program shows the
 variant in English and the French picture otherwise.

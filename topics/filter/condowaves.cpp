@@ -3,6 +3,7 @@
 
 #include "topics/filter/condowaves.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,6 +15,11 @@
 namespace volterna {
 
 namespace {
+
+// The texts are translated with those of the window that shows them.
+struct WaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(Oscillo)
+};
 
 // Samples drawn per period of the rectified voltage.
 constexpr int kSamplesPerPeriod = 160;
@@ -93,30 +99,30 @@ bool condoAgreesWithCalculation(const CondoWaves& waves) {
 QStringList condoWavesSummary(const CondoInputs& in, const CondoWaves& waves) {
     const QString type = in.halfWave ? halfWaveRectifierText() : fullWaveRectifierText();
     QStringList lines{
-        QStringLiteral("%1;  C = %2 µF,  R = %3 ohm(s)  (iR(moy) = %4 A).")
+        WaveTexts::tr("%1;  C = %2 µF,  R = %3 ohm(s)  (iR(moy) = %4 A).")
             .arg(type, strForm(waves.c * 1e6), strForm(numtext::cutDown(waves.r, 1)),
                  strForm(numtext::cutDown(in.irMoy, 2))),
-        QStringLiteral("Vr(max) = %1 V,  Vr(min) = %2 V  (calcul: %3 V),  ondulation crête à "
-                       "crête: %4 V.")
+        WaveTexts::tr("Vr(max) = %1 V,  Vr(min) = %2 V  (calcul: %3 V),  ondulation crête à "
+                      "crête: %4 V.")
             .arg(strForm(waves.vrMax), shown(waves.vrMin), strForm(waves.printedVrMin),
                  shown(waves.ripple)),
-        QStringLiteral("Les diodes conduisent jusqu'à  t0 = %1 ms  après le sommet E,  puis C se "
-                       "décharge dans R jusqu'en F:")
+        WaveTexts::tr("Les diodes conduisent jusqu'à  t0 = %1 ms  après le sommet E,  puis C se "
+                      "décharge dans R jusqu'en F:")
             .arg(shown(waves.t0 * 1000)),
-        QStringLiteral("td = %1 ms  (calcul: %2 ms);  C se recharge ensuite le long de la "
-                       "sinusoïde jusqu'au sommet G,  %3 ms  après E.")
+        WaveTexts::tr("td = %1 ms  (calcul: %2 ms);  C se recharge ensuite le long de la "
+                      "sinusoïde jusqu'au sommet G,  %3 ms  après E.")
             .arg(shown(waves.td * 1000), strForm(waves.printedTd * 1000),
                  shown(waves.period * 1000)),
     };
     if (!condoAgreesWithCalculation(waves)) {
         const QString off = shown(100 * (waves.vrMin - waves.printedVrMin) / waves.printedVrMin);
         if (waves.c < 0.99 * waves.computedC) {
-            lines << QStringLiteral(
+            lines << WaveTexts::tr(
                          "Vr(min) s'écarte de %1 % du calcul: la capacité affichée, "
                          "coupée au µF, est plus faible que celle calculée (%2 µF).")
                          .arg(off, shown(waves.computedC * 1e6));
         } else {
-            lines << QStringLiteral(
+            lines << WaveTexts::tr(
                          "Ondulation forte: la décharge commence nettement après le "
                          "sommet, et Vr(min) s'écarte de %1 % de la valeur calculée.")
                          .arg(off);
@@ -141,11 +147,11 @@ void drawCondoWaves(Page& page, const CondoInputs& in, const CondoResult& result
     const double legendY = 6;
     page.setDrawWidth(1);
     page.line(width - 330, legendY + 6, width - 310, legendY + 6, plotcolour::voltage);
-    page.label(width - 305, legendY, QStringLiteral("tension redressée (sans C)"),
+    page.label(width - 305, legendY, WaveTexts::tr("tension redressée (sans C)"),
                plotcolour::voltage);
     page.setDrawWidth(2);
     page.line(width - 160, legendY + 6, width - 140, legendY + 6, plotcolour::current);
-    page.label(width - 135, legendY, QStringLiteral("Vr, aux bornes de C"), plotcolour::current);
+    page.label(width - 135, legendY, WaveTexts::tr("Vr, aux bornes de C"), plotcolour::current);
 
     plot.curve(s.t, s.rectified, plotcolour::voltage, 1);
     plot.curve(s.t, s.vr, plotcolour::current, 2);

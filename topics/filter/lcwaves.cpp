@@ -3,6 +3,7 @@
 
 #include "topics/filter/lcwaves.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,6 +15,11 @@
 namespace volterna {
 
 namespace {
+
+// The texts are translated with those of the window that shows them.
+struct WaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(Oscillo)
+};
 
 constexpr int kSteps = 1024;   // integration steps per period
 constexpr int kDrawEvery = 8;  // one drawn sample every so many steps
@@ -194,10 +200,10 @@ LcWaves simulateLc(const LcInputs& in, const LcResult& result) {
 QStringList lcWavesSummary(const LcInputs& in, const LcWaves& waves, double magnification) {
     using numtext::cutDown;
     const QString iL = waves.continuous
-                           ? QStringLiteral(
+                           ? WaveTexts::tr(
                                  "iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation "
                                  "crête à crête: %4 A);  conduction continue.")
-                           : QStringLiteral(
+                           : WaveTexts::tr(
                                  "iL:  moyenne  IL = %1 A,  de %2 A à %3 A  (ondulation "
                                  "crête à crête: %4 A);  iL s'annule: conduction "
                                  "discontinue.");
@@ -205,19 +211,19 @@ QStringList lcWavesSummary(const LcInputs& in, const LcWaves& waves, double magn
                   percent = shown(waves.ripplePercent), asked = strForm(cutDown(in.dVr, 1));
     const QString vr =
         magnification > 1
-            ? QStringLiteral(
+            ? WaveTexts::tr(
                   "Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  "
                   "(demandé: %4 %),  agrandie %5 fois sur le dessin.")
                   .arg(vrMean, ripple, percent, asked, QString::number(magnification, 'f', 0))
-            : QStringLiteral(
+            : WaveTexts::tr(
                   "Vr:  moyenne %1 V,  ondulation crête à crête %2 V,  soit %3 %  "
                   "(demandé: %4 %),  à l'échelle de V sur le dessin.")
                   .arg(vrMean, ripple, percent, asked);
     QStringList lines{
-        QStringLiteral("%1;  L = %2 µH,  C = %3 µF,  charge  R = %4 ohm(s).")
+        WaveTexts::tr("%1;  L = %2 µH,  C = %3 µF,  charge  R = %4 ohm(s).")
             .arg(lcInputText(in.input), strForm(waves.l * 1e6), strForm(waves.c * 1e6),
                  shown(waves.r)),
-        QStringLiteral("V:  V(crête) = %1 V,  f = %2 Hz,  moyenne %3 V.")
+        WaveTexts::tr("V:  V(crête) = %1 V,  f = %2 Hz,  moyenne %3 V.")
             .arg(strForm(cutDown(in.vCrete, 1)), strForm(cutDown(in.f, 1)), shown(waves.vrMean)),
         iL.arg(shown(waves.iLMean), shown(waves.iLMin), shown(waves.iLMax),
                shown(waves.iLMax - waves.iLMin)),
@@ -225,7 +231,7 @@ QStringList lcWavesSummary(const LcInputs& in, const LcWaves& waves, double magn
     };
     const double off = waves.ripplePercent / waves.requestedPercent - 1;
     if (std::abs(off) > 0.1 || !waves.continuous) {
-        lines << QStringLiteral(
+        lines << WaveTexts::tr(
                      "Le calcul ne garde que le fondamental de V et suppose  L C w² "
                      "très grand devant 1;  ici  L C w² = %1.")
                      .arg(shown(waves.lcw2));
@@ -254,19 +260,19 @@ double drawLcWaves(Page& page, const LcInputs& in, const LcResult& result) {
     const double vTop = s.vCrete * 1.2;
     Plot vPlot(page, panel(0), 0, span, 0, vTop);
     vPlot.timeAxis(timeTicks, unit);
-    vPlot.valueAxis(graduations(0, s.vCrete, 4), QStringLiteral("V (V),  à l'entrée du filtre"));
+    vPlot.valueAxis(graduations(0, s.vCrete, 4), WaveTexts::tr("V (V),  à l'entrée du filtre"));
     vPlot.curve(s.t, s.v, plotcolour::voltage, 2);
     vPlot.level(s.vrMean, plotcolour::level,
-                QStringLiteral("valeur moyenne %1 V").arg(shown(s.vrMean)), true);
+                WaveTexts::tr("valeur moyenne %1 V").arg(shown(s.vrMean)), true);
     page.label(vPlot.xAt(span / 2), vPlot.yAt(s.vCrete) - 1,
-               QStringLiteral("V(crête) = %1 V").arg(strForm(s.vCrete)), black,
+               WaveTexts::tr("V(crête) = %1 V").arg(strForm(s.vCrete)), black,
                Qt::AlignHCenter | Qt::AlignBottom);
 
     // iL, its mean and its ripple.
     const double iTop = std::max(s.iLMax, 1e-9) * 1.25;
     Plot iPlot(page, panel(1), 0, span, 0, iTop);
     iPlot.timeAxis(timeTicks, unit);
-    iPlot.valueAxis(graduations(0, s.iLMax, 4), QStringLiteral("iL (A),  dans l'inductance"));
+    iPlot.valueAxis(graduations(0, s.iLMax, 4), WaveTexts::tr("iL (A),  dans l'inductance"));
     iPlot.curve(s.t, s.iL, plotcolour::current, 2);
     iPlot.level(s.iLMean, plotcolour::level, QStringLiteral("IL = %1 A").arg(shown(s.iLMean)),
                 true);
@@ -287,9 +293,8 @@ double drawLcWaves(Page& page, const LcInputs& in, const LcResult& result) {
     Plot rPlot(page, panel(2), 0, span, centre - half, centre + half);
     rPlot.timeAxis(timeTicks, unit);
     const QString enlarged =
-        magnification > 1
-            ? QStringLiteral("Vr (V),  ondulation agrandie %1 fois").arg(magnification)
-            : QStringLiteral("Vr (V)");
+        magnification > 1 ? WaveTexts::tr("Vr (V),  ondulation agrandie %1 fois").arg(magnification)
+                          : QStringLiteral("Vr (V)");
     rPlot.valueAxis(graduations(centre - half, centre + half, 4), enlarged);
     rPlot.curve(s.t, s.vr, plotcolour::voltage, 2);
     rPlot.level(s.vrMean, plotcolour::level, QStringLiteral("%1 V").arg(shown(s.vrMean)), true);

@@ -3,6 +3,7 @@
 
 #include "topics/heatsink/thermalpath.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,11 @@
 namespace volterna {
 
 namespace {
+
+// The texts are translated with those of the window that shows them.
+struct WaveTexts {
+    Q_DECLARE_TR_FUNCTIONS(Oscillo)
+};
 
 constexpr QChar kTimes(u'\u00D7');
 
@@ -35,11 +41,11 @@ ThermalPath thermalPath(const DissipInputs& in, const DissipResult& result) {
         {QStringLiteral("RthR-A"), displayedRthRA(result), 0},
     }};
     path.nodes = {{
-        {QStringLiteral("Tj"), QStringLiteral("jonction"), 0},
-        {QStringLiteral("Tc"), QStringLiteral("boîtier"), 0},
+        {QStringLiteral("Tj"), WaveTexts::tr("jonction"), 0},
+        {QStringLiteral("Tc"), WaveTexts::tr("boîtier"), 0},
         {QString(), QString(), 0},  // between the contact and the insulator
-        {QStringLiteral("Tr"), QStringLiteral("dissipateur"), 0},
-        {QStringLiteral("Ta"), QStringLiteral("air ambiant"), 0},
+        {QStringLiteral("Tr"), WaveTexts::tr("dissipateur"), 0},
+        {QStringLiteral("Ta"), WaveTexts::tr("air ambiant"), 0},
     }};
     // From the air upwards: every node is warmer than the next by the drop across the
     // resistance between them.
@@ -59,23 +65,23 @@ QStringList thermalPathSummary(const ThermalPath& path) {
     for (const ThermalStep& step : s)
         total += step.drop;
     return {
-        QStringLiteral("Pth = %1 W  traverse  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  et  "
-                       "RthR-A = %5 °C/W,  la résistance requise du dissipateur.")
+        WaveTexts::tr("Pth = %1 W  traverse  RthJ-C = %2,  RthC-R = %3,  Rthi = %4  et  "
+                      "RthR-A = %5 °C/W,  la résistance requise du dissipateur.")
             .arg(strForm(path.pth), strForm(s[0].resistance), strForm(s[1].resistance),
                  strForm(s[2].resistance), strForm(s[3].resistance)),
-        QStringLiteral("Chacune abaisse la température de  Pth %1 Rth:  %2,  %3,  %4  et  %5 °C,  "
-                       "en tout  %6 °C.")
+        WaveTexts::tr("Chacune abaisse la température de  Pth %1 Rth:  %2,  %3,  %4  et  %5 °C,  "
+                      "en tout  %6 °C.")
             .arg(kTimes)
             .arg(tenths(s[0].drop), tenths(s[1].drop), tenths(s[2].drop), tenths(s[3].drop),
                  tenths(total)),
-        QStringLiteral("Températures:  Tj = %1 °C (jonction),  Tc = %2 °C (boîtier),  Tr = %3 °C "
-                       "(dissipateur),  Ta = %4 °C (air).")
+        WaveTexts::tr("Températures:  Tj = %1 °C (jonction),  Tc = %2 °C (boîtier),  Tr = %3 °C "
+                      "(dissipateur),  Ta = %4 °C (air).")
             .arg(tenths(n[0].temperature), tenths(n[1].temperature), tenths(n[3].temperature),
                  tenths(n[4].temperature)),
-        QStringLiteral("Ta plus les quatre chutes donne  Tj = %1 °C  (Tjmax = %2 °C).")
+        WaveTexts::tr("Ta plus les quatre chutes donne  Tj = %1 °C  (Tjmax = %2 °C).")
             .arg(tenths(path.tj()), strForm(path.tjMax)),
-        QStringLiteral("Un dissipateur de résistance plus faible que RthR-A garde la jonction "
-                       "plus froide."),
+        WaveTexts::tr("Un dissipateur de résistance plus faible que RthR-A garde la jonction "
+                      "plus froide."),
     };
 }
 
@@ -98,7 +104,7 @@ void drawThermalPath(Page& page, const DissipInputs& in, const DissipResult& res
     page.setFillStyle(FillStyle::Solid);
     page.line(x(3), chart.top(), x(4), chart.bottom(), plotcolour::highlight, LineForm::FilledBox);
     plot.valueAxis(graduations(ta - 0.08 * spread, hot + 0.18 * spread, 6),
-                   QStringLiteral("T (°C),  le long du chemin de la chaleur"));
+                   WaveTexts::tr("T (°C),  le long du chemin de la chaleur"));
     page.setDrawWidth(1);
     page.setDrawStyle(DrawStyle::Solid);
     page.line(chart.left(), chart.bottom(), chart.right(), chart.bottom(), black);
@@ -126,7 +132,7 @@ void drawThermalPath(Page& page, const DissipInputs& in, const DissipResult& res
                    QStringLiteral("%1 °C/W").arg(strForm(step.resistance)), black,
                    Qt::AlignHCenter | Qt::AlignTop);
         if (required)
-            page.label(centre, wireY - boxHeight / 2 - 2, QStringLiteral("requise"), black,
+            page.label(centre, wireY - boxHeight / 2 - 2, WaveTexts::tr("requise"), black,
                        Qt::AlignHCenter | Qt::AlignBottom);
     }
     page.setDrawWidth(1);
