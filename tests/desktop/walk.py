@@ -852,10 +852,19 @@ def main():
                         "one of these words (for trials by hand)")
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    if args.runs == 1:
+        failed = walk(args)
+        print("the walk passed" if not failed else "the walk failed")
+        return failed
+    # One process per run: the accessibility library keeps its first bus for the process's life.
     failures = 0
+    again = [a for a in sys.argv[1:] if not a.startswith("--runs=")]
+    if "--runs" in again:
+        i = again.index("--runs")
+        del again[i:i + 2]
     for run in range(args.runs):
         started = time.time()
-        failed = walk(args)
+        failed = subprocess.run([sys.executable, os.path.abspath(__file__)] + again).returncode != 0
         failures += failed
         print(f"run {run + 1}: {'failed' if failed else 'passed'} ({time.time() - started:.0f} s)",
               flush=True)
