@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <map>
 
+#include "app/windows.h"
 #include "bench/benchapp.h"
 #include "bench/explorer.h"
 #include "shell/program.h"
@@ -52,7 +53,7 @@ int startup(BenchApp& app) {
             QTextStream(stderr) << what << ' ' << (monotonicNs() - spawnNs()) / 1000 << " us\n";
     };
     phase("application");
-    Program program;
+    Program program(createWindow);
     phase("program");
     std::int64_t tickStarted = -1;
     bool menuPainted = false;

@@ -236,7 +236,8 @@ void printBookletWithDialog(QWidget& parent, const QString& topic) {
     const QString title = bookletTitle(topic);
     printWithDialog(parent, title, [&topic](QPrinter& printer) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QString problem = printBooklet(makeBooklet(topic), printer);
+        const QString problem =
+            printBooklet(makeBooklet(topic, Program::instance().windowFactory()), printer);
         QApplication::restoreOverrideCursor();
         return problem;
     });
@@ -250,7 +251,8 @@ void saveBookletWithDialog(QWidget& parent, const QString& topic) {
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString problem = saveBookletPdf(makeBooklet(topic), path);
+    const QString problem =
+        saveBookletPdf(makeBooklet(topic, Program::instance().windowFactory()), path);
     QApplication::restoreOverrideCursor();
     showProblem(parent, problem);
 }

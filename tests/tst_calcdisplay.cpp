@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "topics/filter/condocalc.h"
 #include "topics/filter/lccalc.h"
 #include "topics/heatsink/dissipcalc.h"

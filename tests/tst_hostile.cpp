@@ -18,7 +18,7 @@
 #include <functional>
 #include <limits>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"

@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "topics/filter/lccalc.h"
 
 using namespace volterna;

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/windows.h"
 #include "shell/menu.h"
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -45,7 +46,7 @@ Driver::Driver() : m_poller(new QTimer) {
     }();
     Q_UNUSED(filtered);
     Scheduler::instance().useVirtualClock();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(createWindow);
     // Answers are given from a real timer: the program's own timing stays on the virtual clock.
     m_poller->setInterval(1);
     QObject::connect(m_poller, &QTimer::timeout, [this] { poll(); });
