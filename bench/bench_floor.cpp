@@ -7,10 +7,14 @@
 //                      peak resident memory.
 //   bench_floor text   the same dialog with one line of text: what drawing the first text costs
 //                      (the font configuration is read then)
+//   bench_floor font   the fair floor of the program's start-up: the same dialog with one line
+//                      of text in one application font loaded from the resources, as the
+//                      program loads its pinned font, and made the application font
 //   bench_floor click  a button on such a dialog shows a second bare dialog: the time from the
 //                      click to that dialog painted, 200 times (p50, p99).
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -25,10 +29,21 @@ namespace {
 // The splash window's client area: 5820 x 4515 twips.
 const QSize splashSize(388, 301);
 
-int start(BenchApp& app, bool withText) {
+enum class Content { Bare, Text, Font };
+
+int start(BenchApp& app, Content content) {
+    if (content == Content::Font) {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+        font.setPixelSize(10);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+        QApplication::setFont(font);
+    }
     QDialog dialog;
     dialog.setFixedSize(splashSize);
-    if (withText)
+    if (content != Content::Bare)
         (new QLabel(QStringLiteral("Volterna"), &dialog))->move(10, 10);
     QObject::connect(&app, &BenchApp::windowPainted, &app, [&](QWidget* w) {
         if (w != &dialog)
@@ -98,5 +113,7 @@ int main(int argc, char* argv[]) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("start");
     if (mode == QLatin1String("click"))
         return click(app, argc > 2 ? atoi(argv[2]) : 200);
-    return start(app, mode == QLatin1String("text"));
+    if (mode == QLatin1String("font"))
+        return start(app, Content::Font);
+    return start(app, mode == QLatin1String("text") ? Content::Text : Content::Bare);
 }

@@ -3,10 +3,16 @@
 
 // bench_program: the program measured, one figure set per run, printed as tab-separated records
 // for bench_run:
-//   bench_program startup     process start to the splash's first paint; then the splash's tick
-//                             (run at once on the virtual clock) to the menu window's first paint
+//   bench_program startup [fr|en]
+//                             in the given language (French by default), process start to the
+//                             splash's first paint; then the splash's tick (run at once on the
+//                             virtual clock) to the menu window's first paint
 //   bench_program latency N   every action discovered by walking the program, N times each:
 //                             action to painted, p50 and p99
+//   bench_program splash      the same, ending at the splash's first paint (for profiling what
+//                             comes before it)
+//   bench_program cold        walks the program once in a fresh process: the time of each
+//                             action's first run (cold: nothing made or loaded yet for it)
 //   bench_program paint N     every window with its fullest page, repainted N times into an
 //                             image at device pixel ratio 1 and 2
 //   bench_program memory N    peak memory once every window and page has been shown, then N
@@ -21,6 +27,7 @@
 #include "app/windows.h"
 #include "bench/benchapp.h"
 #include "bench/explorer.h"
+#include "shell/language.h"
 #include "shell/program.h"
 #include "shell/scheduler.h"
 #include "shell/window.h"
@@ -45,7 +52,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString& text) {
         QTextStream(stderr) << text << '\n';
 }
 
-int startup(BenchApp& app) {
+int startup(BenchApp& app, bool splashOnly) {
     Scheduler::instance().useVirtualClock();
     const bool phases = qEnvironmentVariableIsSet("VOLTERNA_BENCH_PHASES");
     auto phase = [phases](const char* what) {
@@ -60,6 +67,10 @@ int startup(BenchApp& app) {
     QObject::connect(&app, &BenchApp::windowPainted, &app, [&](QWidget* w) {
         if (w->objectName() == QLatin1String("Debut") && tickStarted < 0) {
             emitRecord({QStringLiteral("start"), QString::number(app.lastPaintDone() - spawnNs())});
+            if (splashOnly) {
+                QCoreApplication::exit(0);
+                return;
+            }
             QTimer::singleShot(0, &app, [&] {
                 tickStarted = monotonicNs();
                 Scheduler::instance().advance(Scheduler::instance().nextDue());
@@ -159,6 +170,22 @@ int latency(BenchApp& app, int repetitions) {
                     << "measured in " << (monotonicNs() - spawnNs()) / 1000000 << " ms\n";
                 QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
             });
+    });
+    return app.exec();
+}
+
+int cold(BenchApp& app) {
+    Explorer explorer(app);
+    explorer.discover([&] {
+        // Every discovered action ran once during the walk; its first run is the cold one.
+        const auto& first = explorer.firstRuns();
+        for (const Discovery& d : explorer.discoveries()) {
+            const auto it = first.constFind(d.label);
+            if (it != first.constEnd())
+                emitRecord({QStringLiteral("cold"), platform(), d.label, num(it.value())});
+        }
+        emitDiscovery(explorer);
+        QCoreApplication::exit(0);  // quit() would ask the windows, which refuse to close
     });
     return app.exec();
 }
@@ -293,16 +320,23 @@ int main(int argc, char* argv[]) {
     // The walk knows that an action has settled when the event loop is about to wait with
     // nothing posted: the plain Unix event loop says exactly that (the GLib one says it before
     // handling what is posted).
-    if (mode != QLatin1String("startup"))
+    if (mode != QLatin1String("startup") && mode != QLatin1String("splash"))
         qputenv("QT_NO_GLIB", "1");
     qInstallMessageHandler(quiet);
     BenchApp app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Volterna"));
+    if (mode == QLatin1String("startup") || mode == QLatin1String("splash")) {
+        // As the program does: its language's translations in place before any window.
+        const bool english = argc > 2 && qstrcmp(argv[2], "en") == 0;
+        installTranslations(english ? Language::English : Language::French, app);
+    }
     if (mode == QLatin1String("latency"))
         return latency(app, n);
+    if (mode == QLatin1String("cold"))
+        return cold(app);
     if (mode == QLatin1String("paint"))
         return paint(app, n);
     if (mode == QLatin1String("memory"))
         return memory(app, n);
-    return startup(app);
+    return startup(app, mode == QLatin1String("splash"));
 }

@@ -4,7 +4,10 @@
 // bench_run: runs every benchmark of the program and of the floor (a bare Qt Widgets program)
 // in one go, on the offscreen platform and, when a display is set, on the X server, and prints
 // the figures as tables with their ratio to the floor and the goal each one is held to.
+// Every action is measured cold (its first run in a fresh process, over several processes) and
+// warm (repeated in one process), at device pixel ratios 1 and 2.
 // Usage: bench_run [repetitions of each action, 200] [start-ups, 30] [open/close cycles, 10000]
+//                  [fresh processes for the cold figures, 5] [booklet writings, 5]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,10 +32,14 @@ QString binDir;
 using Records = std::vector<QStringList>;
 
 // Runs one benchmark process and returns its records; its errors go to our standard error.
-Records run(const QString& program, const QStringList& args, const QString& platform) {
+Records run(const QString& program, const QStringList& args, const QString& platform,
+            int ratio = 1) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
+    env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
@@ -108,6 +115,52 @@ Spread spread(std::vector<double> v) {
     return {percentile(v, 50), percentile(v, 0.0001), percentile(v, 100)};
 }
 
+// Writes the booklet of the whole program with the program itself, `count` times: the wall time
+// of each writing (process start to end), or nothing when this program cannot write it.
+std::vector<double> booklet(int count, QString& note) {
+    std::vector<double> times;
+    const QString program = binDir + QStringLiteral("/../app/volterna");
+    if (!QFileInfo::exists(program)) {
+        note = QStringLiteral("the program was not built");
+        return times;
+    }
+    const QString pdf =
+        QDir::tempPath() +
+        QStringLiteral("/volterna-bench-booklet-%1.pdf").arg(QCoreApplication::applicationPid());
+    for (int i = 0; i < count; ++i) {
+        QFile::remove(pdf);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const std::int64_t started = monotonicNs();
+        process.start(program, {QStringLiteral("--booklet"), QStringLiteral("all"),
+                                QStringLiteral("--output"), pdf});
+        // A program without the booklet command starts its windows and never ends by itself.
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished(-1);
+            note = QStringLiteral("the program did not write it (no booklet command?)");
+            break;
+        }
+        const double ms = double(monotonicNs() - started) / 1e6;
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+            QFileInfo(pdf).size() <= 0) {
+            note = QStringLiteral("the program ended with %1 and wrote %2 bytes")
+                       .arg(process.exitCode())
+                       .arg(QFileInfo(pdf).size());
+            break;
+        }
+        times.push_back(ms);
+    }
+    if (!times.empty())
+        note = QStringLiteral("%1 bytes of PDF").arg(QFileInfo(pdf).size());
+    QFile::remove(pdf);
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -116,6 +169,8 @@ int main(int argc, char* argv[]) {
     const QString repetitions = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "200";
     const int startups = argc > 2 ? atoi(argv[2]) : 30;
     const QString cycles = argc > 3 ? QString::fromLocal8Bit(argv[3]) : "10000";
+    const int coldProcesses = argc > 4 ? atoi(argv[4]) : 5;
+    const int booklets = argc > 5 ? atoi(argv[5]) : 5;
     QStringList platforms{QStringLiteral("offscreen")};
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         platforms << QStringLiteral("xcb");
@@ -128,53 +183,84 @@ int main(int argc, char* argv[]) {
 
     std::map<QString, double> floorPeak;
     std::vector<QStringList> startRows, memoryRows;
-    std::map<QString, std::pair<double, double>> floorClick;  // platform: p50, p99
-    std::map<QString, Records> latencies;
+    // By platform and device pixel ratio: the floor's click (p50, p99), the warm and the cold
+    // records of the program.
+    using Key = std::pair<QString, int>;
+    std::map<Key, std::pair<double, double>> floorClick;
+    std::map<Key, Records> latencies;
+    std::map<Key, std::map<QString, std::vector<double>>> colds;
+    const std::vector<int> ratios{1, 2};
 
     for (const QString& platform : platforms) {
         QTextStream(stderr) << "start-up on " << platform << "...\n";
-        std::vector<double> floorStart, floorText, splash, tick, floorRss, programRss;
+        std::vector<double> floorStart, floorText, floorFont, splash, english, tick, floorRss,
+            programRss;
         for (int i = 0; i < startups; ++i) {
             const Records f = run(QStringLiteral("bench_floor"), {"start"}, platform);
             const Records t = run(QStringLiteral("bench_floor"), {"text"}, platform);
-            collect(t);
-            floorText.push_back(field(t, "start") / 1e6);
-            const Records p = run(QStringLiteral("bench_program"), {"startup"}, platform);
+            const Records ff = run(QStringLiteral("bench_floor"), {"font"}, platform);
+            const Records p = run(QStringLiteral("bench_program"), {"startup", "fr"}, platform);
+            const Records e = run(QStringLiteral("bench_program"), {"startup", "en"}, platform);
+            collect(e);
+            english.push_back(field(e, "start") / 1e6);
             collect(f);
+            collect(t);
+            collect(ff);
             collect(p);
             floorStart.push_back(field(f, "start") / 1e6);
+            floorText.push_back(field(t, "start") / 1e6);
+            floorFont.push_back(field(ff, "start") / 1e6);
             floorRss.push_back(field(f, "peak") / 1024);
             splash.push_back(field(p, "start") / 1e6);
             tick.push_back(field(p, "tick") / 1e6);
             programRss.push_back(field(p, "peak") / 1024);
         }
         const Spread fs = spread(floorStart), sp = spread(splash), tk = spread(tick);
-        const Spread ft = spread(floorText);
-        startRows.push_back({platform + ": floor, start to first paint", ms(fs.p50), ms(fs.min),
-                             ms(fs.max), "1.00x", ""});
-        startRows.push_back({platform + ": floor with one line of text (for comparison)",
-                             ms(ft.p50), ms(ft.min), ms(ft.max), ratio(ft.p50, fs.p50), ""});
+        const Spread ft = spread(floorText), ff = spread(floorFont);
+        startRows.push_back({platform + ": bare floor, start to first paint", ms(fs.p50),
+                             ms(fs.min), ms(fs.max), "1.00x", "-", ""});
+        startRows.push_back({platform + ": bare floor with one line of text", ms(ft.p50),
+                             ms(ft.min), ms(ft.max), ratio(ft.p50, fs.p50), "-", ""});
+        startRows.push_back({platform + ": fair floor, one application font, one line", ms(ff.p50),
+                             ms(ff.min), ms(ff.max), ratio(ff.p50, fs.p50), "1.00x", ""});
         startRows.push_back({platform + ": splash Debut, start to first paint", ms(sp.p50),
-                             ms(sp.min), ms(sp.max), ratio(sp.p50, fs.p50),
-                             "<= 1.5x " + verdict(sp.p50 <= 1.5 * fs.p50)});
+                             ms(sp.min), ms(sp.max), ratio(sp.p50, fs.p50), ratio(sp.p50, ff.p50),
+                             "<= 1.25x fair " + verdict(sp.p50 <= 1.25 * ff.p50)});
+        const Spread en = spread(english);
+        startRows.push_back({platform + ": the same in English (--lang en)", ms(en.p50), ms(en.min),
+                             ms(en.max), ratio(en.p50, fs.p50), ratio(en.p50, ff.p50),
+                             "<= 1.1x French " + verdict(en.p50 <= 1.1 * sp.p50)});
         startRows.push_back({platform + ": tick to Menu painted", ms(tk.p50), ms(tk.min),
-                             ms(tk.max), ratio(tk.p50, fs.p50),
-                             "<= 3x " + verdict(tk.p50 <= 3 * fs.p50)});
+                             ms(tk.max), ratio(tk.p50, fs.p50), ratio(tk.p50, ff.p50),
+                             "<= 3x bare " + verdict(tk.p50 <= 3 * fs.p50)});
         const Spread fr = spread(floorRss), pr = spread(programRss);
         floorPeak[platform] = fr.p50;
         memoryRows.push_back({platform + ": floor, peak RSS (MiB)", ms(fr.p50), "1.00x", ""});
         memoryRows.push_back({platform + ": program up to the menu, peak RSS (MiB)", ms(pr.p50),
                               ratio(pr.p50, fr.p50), "<= 2x " + verdict(pr.p50 <= 2 * fr.p50)});
 
-        QTextStream(stderr) << "latency on " << platform << "...\n";
-        const Records fc = run(QStringLiteral("bench_floor"), {"click", repetitions}, platform);
-        collect(fc);
-        for (const QStringList& r : fc)
-            if (r.value(0) == QLatin1String("latency"))
-                floorClick[platform] = {r.value(4).toDouble(), r.value(5).toDouble()};
-        latencies[platform] =
-            run(QStringLiteral("bench_program"), {"latency", repetitions}, platform);
-        collect(latencies[platform]);
+        for (int dpr : ratios) {
+            const Key key{platform, dpr};
+            QTextStream(stderr) << "cold latency on " << platform << " at ratio " << dpr << " ("
+                                << coldProcesses << " processes)...\n";
+            for (int i = 0; i < coldProcesses; ++i) {
+                const Records c = run(QStringLiteral("bench_program"), {"cold"}, platform, dpr);
+                collect(c);
+                for (const QStringList& r : c)
+                    if (r.value(0) == QLatin1String("cold"))
+                        colds[key][r.value(2)].push_back(r.value(3).toDouble());
+            }
+            QTextStream(stderr) << "warm latency on " << platform << " at ratio " << dpr << "...\n";
+            const Records fc =
+                run(QStringLiteral("bench_floor"), {"click", repetitions}, platform, dpr);
+            collect(fc);
+            for (const QStringList& r : fc)
+                if (r.value(0) == QLatin1String("latency"))
+                    floorClick[key] = {r.value(4).toDouble(), r.value(5).toDouble()};
+            latencies[key] =
+                run(QStringLiteral("bench_program"), {"latency", repetitions}, platform, dpr);
+            collect(latencies[key]);
+        }
     }
 
     QTextStream(stderr) << "paint...\n";
@@ -183,40 +269,94 @@ int main(int argc, char* argv[]) {
     QTextStream(stderr) << "memory...\n";
     const Records memory = run(QStringLiteral("bench_program"), {"memory", cycles}, "offscreen");
     collect(memory);
+    QTextStream(stderr) << "booklet...\n";
+    QString bookletNote;
+    const std::vector<double> bookletTimes =
+        booklets > 0 ? booklet(booklets, bookletNote) : std::vector<double>{};
 
     table(QStringLiteral("Start-up (ms over %1 runs of each process)").arg(startups),
-          {"measure", "p50", "min", "max", "ratio to floor", "goal"}, startRows);
+          {"measure", "p50", "min", "max", "ratio to bare floor", "ratio to fair floor", "goal"},
+          startRows);
 
-    for (const QString& platform : platforms) {
-        std::vector<QStringList> rows;
-        const auto [floor50, floor99] = floorClick[platform];
-        rows.push_back(
-            {"floor: click shows a bare dialog", "-", ms(floor50), ms(floor99), "-", "1.00x", ""});
-        double worst = 0;
-        QString worstLabel;
-        int count = 0;
-        for (const QStringList& r : latencies[platform]) {
-            if (r.value(0) != QLatin1String("latency"))
-                continue;
-            ++count;
-            const double p99 = r.value(5).toDouble();
-            if (p99 > worst) {
-                worst = p99;
-                worstLabel = r.value(2);
+    std::vector<QStringList> summaryRows;
+    for (const QString& platform : platforms)
+        for (int dpr : ratios) {
+            const Key key{platform, dpr};
+            std::vector<QStringList> rows;
+            const auto [floor50, floor99] = floorClick[key];
+            rows.push_back({"floor: click shows a bare dialog", "-", "-", "-", "-", ms(floor50),
+                            ms(floor99), "-", ""});
+            // Every action the walk discovered, cold or warm.
+            std::map<QString, QStringList> warm;
+            for (const QStringList& r : latencies[key])
+                if (r.value(0) == QLatin1String("latency"))
+                    warm[r.value(2)] = r;
+            QStringList labels;
+            for (const auto& [label, _] : warm)
+                labels << label;
+            for (const auto& [label, _] : colds[key])
+                labels << label;
+            labels.removeDuplicates();
+            labels.sort();
+            double worstCold = 0, worstWarm = 0;
+            QString worstColdLabel, worstWarmLabel;
+            for (const QString& label : labels) {
+                std::vector<double> c = colds[key][label];
+                const double c50 = c.empty() ? NAN : percentile(c, 50);
+                const double c99 = c.empty() ? NAN : percentile(c, 99);
+                const double c100 = c.empty() ? NAN : percentile(c, 100);
+                const QStringList w = warm[label];
+                const double w50 = w.isEmpty() ? NAN : w.value(4).toDouble();
+                const double w99 = w.isEmpty() ? NAN : w.value(5).toDouble();
+                if (!std::isnan(c99) && c99 > worstCold) {
+                    worstCold = c99;
+                    worstColdLabel = label;
+                }
+                if (!std::isnan(w99) && w99 > worstWarm) {
+                    worstWarm = w99;
+                    worstWarmLabel = label;
+                }
+                const bool missed =
+                    (!std::isnan(c99) && c99 > 16) || (!std::isnan(w99) && w99 > 16);
+                rows.push_back({label, QString::number(c.size()), ms(c50), ms(c99),
+                                w.isEmpty() ? QStringLiteral("0") : w.value(3), ms(w50), ms(w99),
+                                ratio(w99, floor99),
+                                missed ? QStringLiteral("MISSED") : QString()});
+                Q_UNUSED(c100);
             }
-            rows.push_back({r.value(2), r.value(3), ms(r.value(4).toDouble()), ms(p99),
-                            ms(r.value(6).toDouble()), ratio(p99, floor99),
-                            p99 <= 16 ? QString() : QStringLiteral("MISSED")});
+            table(QStringLiteral("Click to painted on %1 at device pixel ratio %2 (ms; %3 actions "
+                                 "discovered; cold: first run in each of %4 fresh processes; "
+                                 "goal: cold and warm p99 <= 16 ms)")
+                      .arg(platform)
+                      .arg(dpr)
+                      .arg(labels.size())
+                      .arg(coldProcesses),
+                  {"action", "cold n", "cold p50", "cold p99", "warm n", "warm p50", "warm p99",
+                   "warm p99 / floor p99", "goal"},
+                  rows);
+            for (const QStringList& r : latencies[key])
+                if (r.value(0) == QLatin1String("ending"))
+                    out << "Not repeated (it ends the program): " << r.value(1) << '\n';
+            summaryRows.push_back({QStringLiteral("%1, ratio %2").arg(platform).arg(dpr),
+                                   QString::number(labels.size()), ms(worstCold), worstColdLabel,
+                                   ms(worstWarm), worstWarmLabel,
+                                   verdict(worstCold <= 16 && worstWarm <= 16)});
         }
-        table(QStringLiteral("Click to painted on %1 (ms; %2 actions discovered; p99 goal <= 16 "
-                             "ms; worst p99 %3 ms, %4: %5)")
-                  .arg(platform)
-                  .arg(count)
-                  .arg(ms(worst), worstLabel, verdict(worst <= 16)),
-              {"action", "n", "p50", "p99", "max", "p99 / floor p99", "goal"}, rows);
-        for (const QStringList& r : latencies[platform])
-            if (r.value(0) == QLatin1String("ending"))
-                out << "Not repeated (it ends the program): " << r.value(1) << '\n';
+    table(QStringLiteral("Click to painted, worst actions (ms; goal: cold and warm p99 <= 16 ms)"),
+          {"platform", "actions", "worst cold p99", "action", "worst warm p99", "action", "goal"},
+          summaryRows);
+
+    {
+        std::vector<double> b = bookletTimes;
+        const Spread bs = spread(b);
+        std::vector<QStringList> rows;
+        rows.push_back(
+            {"offscreen: whole booklet written (process start to end)", QString::number(b.size()),
+             ms(bs.p50), ms(bs.max),
+             b.empty() ? QStringLiteral("not measured") : "<= 2000 ms " + verdict(bs.max <= 2000),
+             bookletNote});
+        table(QStringLiteral("Booklet of the whole program (ms)"),
+              {"measure", "n", "p50", "max", "goal", "note"}, rows);
     }
 
     std::vector<QStringList> paintRows;

@@ -188,10 +188,17 @@ bool Explorer::perform(const Step& step) {
 
 void Explorer::act(const Step& step, std::function<void(double)> done) {
     m_app.clearAwaited();
+    // The first run of each action in this process is kept apart: it pays what the later runs
+    // find ready (windows created, pictures loaded, fonts and glyphs cached).
+    const QString label = labelOf(step);
     const std::int64_t started = monotonicNs();
     m_started = started;
     m_deadline = started + settleTimeoutNs;
-    m_settled = std::move(done);
+    m_settled = [this, label, done = std::move(done)](double ms) {
+        if (ms >= 0 && !m_firstRuns.contains(label))
+            m_firstRuns.insert(label, ms);
+        done(ms);
+    };
     if (!perform(step)) {
         m_problems << QStringLiteral("could not act: %1").arg(labelOf(step));
         if (m_started == started) {

@@ -80,6 +80,8 @@ public:
     // Actions that ended the program (not repeated).
     QStringList ending() const { return m_ending; }
     QStringList problems() const { return m_problems; }
+    // The time of each action's first run in this process (ms), by label.
+    const QHash<QString, double>& firstRuns() const { return m_firstRuns; }
 
     // The visible windows of the program, by name.
     static QWidget* visibleWindow(const QString& name);
@@ -121,6 +123,7 @@ private:
     QHash<QString, std::pair<Path, int>> m_fullest;
     QStringList m_ending;
     QStringList m_problems;
+    QHash<QString, double> m_firstRuns;
     std::function<void()> m_discoveryDone;
 };
 

@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the benchmarks with optimisation and runs them all: the floor (a bare Qt Widgets
-# program), start-up, click-to-painted latency of every action the walk discovers, repaint of
-# every window and memory. Runs on the offscreen platform and on a virtual X server (Xvfb, when
-# it is installed), and prints the tables with their ratio to the floor.
+# program, and the fair floor: one application font and one line of text), start-up,
+# click-to-painted latency of every action the walk discovers (cold: its first run in fresh
+# processes; warm: repeated) at device pixel ratios 1 and 2, repaint of every window, memory and
+# the writing of the whole booklet. Runs on the offscreen platform and on a virtual X server
+# (Xvfb, when it is installed), and prints the tables with their ratio to the floor.
 # Arguments (optional): repetitions of each action (200), start-ups (30), open/close cycles
-# (10000).
+# (10000), fresh processes for the cold figures (5), booklet writings (5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "shell/language.h"
+#include "shell/prerendered.h"
 
 namespace volterna {
 
@@ -131,6 +132,37 @@ void drawPicture(QPainter& painter, QSvgRenderer& renderer, const QRectF& target
     painter.drawPixmap(target.topLeft(), rendered);
 }
 
+// Copies the pixels rendered at build time for a detailed picture (see assets/CMakeLists.txt),
+// when they exist for this picture (its SVG resource, in the program's language), this size and
+// this device pixel ratio, on a plain screen painter. Returns false when the picture must be
+// drawn from its vector source instead.
+bool drawPrerendered(QPainter& painter, const QString& svgPath, const QRectF& target,
+                     QPixmap& rendered) {
+    const QTransform t = painter.deviceTransform();
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || t.type() > QTransform::TxScale ||
+        !qFuzzyCompare(t.m11(), t.m22()))
+        return false;
+    const qreal scale = t.m11();
+    const int ratio = qRound(scale);
+    if ((ratio != 1 && ratio != 2) || !qFuzzyCompare(scale, qreal(ratio)))
+        return false;
+    const QSize pixels = (target.size() * scale).toSize();
+    if (rendered.isNull() || rendered.size() != pixels) {
+        QString file = svgPath;
+        file.replace(file.size() - 4, 4,
+                     ratio == 1 ? QStringLiteral(".argb") : QStringLiteral("@2x.argb"));
+        if (!QFile::exists(file))
+            return false;
+        QImage image = readPrerendered(file, pixels);
+        if (image.isNull())
+            return false;
+        rendered = QPixmap::fromImage(std::move(image));
+    }
+    rendered.setDevicePixelRatio(scale);
+    painter.drawPixmap(target.topLeft(), rendered);
+    return true;
+}
+
 // To assistive technologies a picture is a graphic named by what it shows, or a button they can
 // press when it can be clicked. A purely decorative picture (its `decorative` property set) is
 // hidden from them.
@@ -217,7 +249,7 @@ void Picture::paintEvent(QPaintEvent*) {
         target.adjust(1, 1, -1, -1);
     }
     const QString path = resourcePath();
-    if (!path.isEmpty())
+    if (!path.isEmpty() && !drawPrerendered(painter, path, target, m_rendered))
         if (QSvgRenderer* renderer = rendererFor(path))
             drawPicture(painter, *renderer, target, m_slow, m_rendered);
     if (hasFocus()) {

@@ -3,18 +3,22 @@
 
 // The shared windows (results, example, photo) and the About windows, through the real windows:
 // every opening starts from the window's design, the example window's standing caption, the
-// photo window's single photograph, and the author and publisher pages.
+// photo window's single photograph (drawn from its pixels rendered at build time, the same as its
+// drawing), and the author and publisher pages.
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextEdit>
 
 #include "shell/exemple.h"
 #include "shell/photo.h"
 #include "shell/picture.h"
+#include "shell/prerendered.h"
 #include "shell/program.h"
 #include "shell/result.h"
 #include "support/driver.h"
@@ -34,6 +38,8 @@ private slots:
     void photoShowsOnlyTheLatest();
     void industrieShowsItsPhotograph_data();
     void industrieShowsItsPhotograph();
+    void photographPixelsLookLikeTheDrawing_data();
+    void photographPixelsLookLikeTheDrawing();
     void authorPage();
     void publisherWindow();
     void controlsHaveAccessibleNames();
@@ -214,6 +220,86 @@ void TestShared::industrieShowsItsPhotograph() {
     QCOMPARE(topic.focusWidget(), topic.findChild<QWidget*>(QStringLiteral("Annuler")));
     QVERIFY(!driver.program().isLoaded(WindowId::Photo));
     topic.hide();
+}
+
+void TestShared::photographPixelsLookLikeTheDrawing_data() {
+    QTest::addColumn<QString>("photograph");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<QSize>("size");
+    const QSize designed(294, 204);  // the photo window's picture, border included
+    for (const char* name :
+         {"ImagePhotoCondo", "ImagePhotoFiltre", "ImagePhotoTransfo", "ImagePhotoRedresseur",
+          "ImagePhotoDissip", "ImagePhotoTransfoHF", "ImagePhotoDecoupage", "ImagePhotoLineaire"})
+        for (int ratio : {1, 2})
+            QTest::addRow("%s@%dx", name, ratio) << QString::fromLatin1(name) << ratio << designed;
+    // Another size or ratio than the pixels were made for: drawn from the vector source.
+    QTest::addRow("resized") << QStringLiteral("ImagePhotoCondo") << 2 << QSize(200, 150);
+    QTest::addRow("ratio 3") << QStringLiteral("ImagePhotoDissip") << 3 << designed;
+}
+
+// What the photograph control shows on screen matches its SVG source drawn over the same area.
+void TestShared::photographPixelsLookLikeTheDrawing() {
+    QFETCH(QString, photograph);
+    QFETCH(int, ratio);
+    QFETCH(QSize, size);
+    Driver driver;
+    driver.passSplash();
+    Photo& photo = driver.program().get<Photo>();
+    auto* picture = photo.findChild<Picture*>(photograph);
+    QVERIFY(picture);
+    QVERIFY(picture->hasBorder());
+    if (size == QSize(294, 204) && ratio <= 2) {
+        // The pixels made at build time fit the picture inside its border exactly.
+        QCOMPARE(picture->size(), size);
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@2x");
+        QVERIFY(!readPrerendered(":/pictures/" + photograph + suffix + ".argb",
+                                 (size - QSize(2, 2)) * ratio)
+                     .isNull());
+    }
+    picture->resize(size);
+
+    auto canvas = [&] {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(192, 192, 192));
+        return image;
+    };
+    QImage shown = canvas();
+    picture->render(&shown);
+
+    QImage drawn = canvas();
+    {
+        QPainter painter(&drawn);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+        QSvgRenderer svg(":/pictures/" + photograph + ".svg");
+        QVERIFY(svg.isValid());
+        svg.render(&painter, QRectF(1, 1, size.width() - 2, size.height() - 2));
+    }
+    picture->resize(294, 204);
+
+    // The same picture to the eye: edges may be smoothed a shade differently, nothing more.
+    // (Text and hairlines land on the pixel grid a little differently when drawn straight onto
+    // the window than into pixels first: a few edge pixels differ clearly, none of the picture.)
+    qint64 total = 0;
+    int apart = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            int worst = 0;
+            for (int d : {qRed(a[x]) - qRed(b[x]), qGreen(a[x]) - qGreen(b[x]),
+                          qBlue(a[x]) - qBlue(b[x])}) {
+                worst = std::max(worst, std::abs(d));
+                total += std::abs(d);
+            }
+            apart += worst > 32;
+        }
+    }
+    const double pixels = double(shown.width()) * shown.height();
+    const double mean = double(total) / (3.0 * pixels);
+    QVERIFY2(mean < 0.5 && apart < pixels / 100,
+             qPrintable(QStringLiteral("mean %1, %2 pixels apart").arg(mean).arg(apart)));
 }
 
 void TestShared::authorPage() {

@@ -112,7 +112,8 @@ VOLTERNA_GALLERY_SCENE("every picture at its own size") {
     // Each picture of the resources on the window grey, including those that only later pages
     // show, so that each can be looked at on its own.
     // (English variants stand in en/ and are shown by the same pictures in English.)
-    QDirIterator pictures(QStringLiteral(":/pictures"), QDir::Files);
+    // (The pixels rendered at build time beside them are the same pictures: not repeated.)
+    QDirIterator pictures(QStringLiteral(":/pictures"), {QStringLiteral("*.svg")}, QDir::Files);
     while (pictures.hasNext()) {
         const QString path = pictures.next();
         QSvgRenderer renderer(path);
