@@ -19,6 +19,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/linear/linear.h"
@@ -35,15 +37,7 @@ QStringList linesOf(const QString& text) {
 }
 
 Linear& openLinear(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(linearMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Linear>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Linear>(linearMenu);
 }
 
 // Text runs that go past the right edge of their page (they would be cut off).
@@ -182,57 +176,32 @@ void TestLinear::generalPages() {
 }
 
 void TestLinear::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");  // once the menu item has opened the window
-    QTest::addRow("ImageStructLin") << "ImageStructLin" << twipsRect(1440, 840, 7050, 885) << ""
-                                    << "Structure d'une alimentation linéaire" << true;
-    QTest::addRow("BPVoir") << "BPVoir" << twipsRect(6270, 1230, 600, 435) << ""
-                            << "Fonctionnement du régulateur" << true;
-    QTest::addRow("ImageRegul") << "ImageRegul" << twipsRect(840, 3240, 1740, 1590) << ""
-                                << "Schéma simplifié du régulateur" << false;
-    QTest::addRow("Frame3") << "Frame3" << twipsRect(3360, 3120, 5295, 1815) << ""
-                            << "" << false;
-    QTest::addRow("BPApplication")
-        << "BPApplication" << twipsRect(4320, 5040, 1095, 495) << "Application"
-        << "Régulateur de tension intégré" << true;
-    QTest::addRow("BPExemple") << "BPExemple" << twipsRect(5640, 5040, 1095, 495) << "Exemple"
-                               << "Alimentation linéaire régulée en tension  5V - 1A" << true;
-    QTest::addRow("BPIndustrie") << "BPIndustrie" << twipsRect(6960, 5040, 495, 495) << ""
-                                 << "Alimentation linéaire industrielle" << true;
-    QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
-                             << "Retour au menu principal" << true;
-    QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(3480, 5040, 480, 480) << ""
-                                   << "Imprimer" << true;
+    addDesignColumn();
+    addDesignRow({"ImageStructLin", twipsRect(1440, 840, 7050, 885), "",
+                  "Structure d'une alimentation linéaire"});
+    addDesignRow({"BPVoir", twipsRect(6270, 1230, 600, 435), "", "Fonctionnement du régulateur"});
+    addDesignRow({"ImageRegul", twipsRect(840, 3240, 1740, 1590), "",
+                  "Schéma simplifié du régulateur", false});
+    addDesignRow({"Frame3", twipsRect(3360, 3120, 5295, 1815), "", "", false});
+    addDesignRow({"BPApplication", twipsRect(4320, 5040, 1095, 495), "Application",
+                  "Régulateur de tension intégré"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension  5V - 1A"});
+    addDesignRow(
+        {"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Alimentation linéaire industrielle"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageImprimer", twipsRect(3480, 5040, 480, 480), "", "Imprimer"});
 }
 
 void TestLinear::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Linear& linear = openLinear(driver);
     QCOMPARE(linear.clientSize(), twipsSize(8970, 5685));
     QCOMPARE(linear.windowTitle(), structureCaption());
-    QWidget* control = linear.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-        if (caption.isEmpty())  // a picture button shows its picture
-            QVERIFY(!button->icon().isNull());
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer") {
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
-        QVERIFY(QSvgRenderer(picture->resourcePath()).isValid());
-    }
+    if (!checkDesignedControl(linear, row))
+        return;
     // The explanation sits in the frame, which is disabled so that it cannot be edited.
     auto* text3 = linear.findChild<QTextEdit*>(QStringLiteral("Text3"));
     QVERIFY(text3);

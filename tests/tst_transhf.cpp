@@ -19,6 +19,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "topics/hftransformer/exhf.h"
 #include "topics/hftransformer/flybacknotes.h"
@@ -34,15 +36,7 @@ const QString transHF = QStringLiteral("TransHF");
 const QString exHF = QStringLiteral("ExHF");
 
 TransHF& openTransHF(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(transHFMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<TransHF>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<TransHF>(transHFMenu);
 }
 
 // What a modal Result looked like when it came up.
@@ -186,60 +180,39 @@ void TestTransHF::cleanup() {
 }
 
 void TestTransHF::windowDesign_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    auto row = [](const QString& window, const char* name, QRect rect, const char* caption,
-                  const char* tooltip, bool visible) {
-        QTest::addRow("%s %s", qPrintable(window), name)
-            << window << QString::fromUtf8(name) << rect << QString::fromUtf8(caption)
-            << QString::fromUtf8(tooltip) << visible;
-    };
-    row(transHF, "ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer", true);
-    row(transHF, "BPConvention", twipsRect(3000, 5040, 1095, 495), "Convention",
-        "Convention utilisée pour les transformateurs", true);
-    row(transHF, "BPIntérêt", twipsRect(4320, 5040, 1095, 495), "Intérêt", "Intérêt du découpage",
-        true);
-    row(transHF, "BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
-        "Alimentation de type Flyback", true);
-    row(transHF, "Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
-        "Retour au menu principal", true);
-    row(exHF, "Texte", twipsRect(120, 1920, 7095, 3525), "", "", true);
-    row(exHF, "Figure1", twipsRect(4080, 240, 1230, 1200), "",
-        "Circuit magnétique avec entrefer d'épaisseur e", true);
-    row(exHF, "Figure2", twipsRect(5760, 360, 1500, 900), "", "Utilisation de fil divisé", true);
-    row(exHF, "Figure3", twipsRect(7680, 480, 975, 975), "", "Effet de peau", true);
-    row(exHF, "ImageImprimer", twipsRect(8040, 4320, 480, 480), "", "Imprimer", true);
-    row(exHF, "Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner", "Retour au menu principal",
-        true);
+    addDesignColumn();
+    addDesignRow(transHF, {"ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer"});
+    addDesignRow(transHF, {"BPConvention", twipsRect(3000, 5040, 1095, 495), "Convention",
+                           "Convention utilisée pour les transformateurs"});
+    addDesignRow(transHF, {"BPIntérêt", twipsRect(4320, 5040, 1095, 495), "Intérêt",
+                           "Intérêt du découpage"});
+    addDesignRow(transHF, {"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                           "Alimentation de type Flyback"});
+    addDesignRow(transHF, {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
+                           "Retour au menu principal"});
+    addDesignRow(exHF, {"Texte", twipsRect(120, 1920, 7095, 3525), "", ""});
+    addDesignRow(exHF, {"Figure1", twipsRect(4080, 240, 1230, 1200), "",
+                        "Circuit magnétique avec entrefer d'épaisseur e"});
+    addDesignRow(exHF,
+                 {"Figure2", twipsRect(5760, 360, 1500, 900), "", "Utilisation de fil divisé"});
+    addDesignRow(exHF, {"Figure3", twipsRect(7680, 480, 975, 975), "", "Effet de peau"});
+    addDesignRow(exHF, {"ImageImprimer", twipsRect(8040, 4320, 480, 480), "", "Imprimer"});
+    addDesignRow(exHF, {"Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner",
+                        "Retour au menu principal"});
 }
 
 void TestTransHF::windowDesign() {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     TransHF& hf = openTransHF(driver);
     QCOMPARE(hf.clientSize(), twipsSize(8970, 5685));
     QVERIFY(driver.click(transHF, QStringLiteral("BPExemple")));
     QCOMPARE(driver.program().get<ExHF>().clientSize(), twipsSize(8805, 5580));
-    QWidget* control = driver.control(window, name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
+    Window* window = driver.window(row.window);
+    QVERIFY(window);
+    QWidget* control = checkDesignedControl(*window, row);
+    if (!control)
+        return;
     if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

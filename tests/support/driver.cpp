@@ -97,6 +97,14 @@ QAction* Driver::menuAction(const QStringList& captions) const {
     return found;
 }
 
+Window& Driver::openFromMenu(const QStringList& captions, WindowId id) {
+    passSplash();
+    const bool chosen = chooseMenu(captions);
+    Q_ASSERT(chosen);
+    Q_UNUSED(chosen);
+    return m_program->window(id);
+}
+
 bool Driver::chooseMenu(const QStringList& captions) {
     Window* menu = window(QStringLiteral("Menu"));
     QAction* action = menuAction(captions);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/windowid.h"
 #include "surface/page.h"
 
 class QAbstractButton;
@@ -36,6 +37,13 @@ public:
     void advance(qint64 ms);
     // Waits out the splash: the menu is up.
     void passSplash();
+
+    // Waits out the splash, then opens a window by the menu item the captions lead to; the window.
+    Window& openFromMenu(const QStringList& captions, WindowId id);
+    template <class W>
+    W& openFromMenu(const QStringList& captions) {
+        return static_cast<W&>(openFromMenu(captions, W::Id));
+    }
 
     // Chooses a menu item by the captions leading to it, e.g. {"Filtre      ",
     // "Condensateur de filtrage"}, in French in either language. Returns false when an item is
