@@ -72,8 +72,7 @@ private slots:
 };
 
 void TestCondo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestCondo::windowDesign_data() {

@@ -136,8 +136,7 @@ private slots:
 };
 
 void TestDecoup::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 // Each row: a control of Decoup (once opened) or of Fly (as designed), where it stands, its

@@ -98,8 +98,7 @@ private slots:
 };
 
 void TestDissip::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestDissip::windowDesign_data() {

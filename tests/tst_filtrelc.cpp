@@ -119,8 +119,7 @@ private slots:
 };
 
 void TestFiltreLC::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestFiltreLC::windowDesign_data() {

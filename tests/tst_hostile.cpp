@@ -254,8 +254,7 @@ private slots:
 };
 
 void TestHostile::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestHostile::hostileAnswers_data() {

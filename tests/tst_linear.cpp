@@ -121,8 +121,7 @@ private slots:
 };
 
 void TestLinear::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 // Each row: the pages chosen one after the other from "Alimentation"; each must show alone.

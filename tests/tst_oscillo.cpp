@@ -133,8 +133,7 @@ private slots:
 };
 
 void TestOscillo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestOscillo::fromEachCalculator_data() {

@@ -115,8 +115,7 @@ private slots:
 };
 
 void TestRedress::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestRedress::windowDesign_data() {

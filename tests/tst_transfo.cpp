@@ -154,8 +154,7 @@ private slots:
 };
 
 void TestTransfo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestTransfo::windowDesign_data() {

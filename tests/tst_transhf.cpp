@@ -175,8 +175,7 @@ private slots:
 };
 
 void TestTransHF::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestTransHF::windowDesign_data() {

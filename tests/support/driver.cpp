@@ -213,6 +213,11 @@ QStringList Driver::pagePictures(const QWidget& window) {
     return names;
 }
 
+void Driver::verifyNoWindowLeft() {
+    for (QWidget* w : liveTopLevels())
+        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+}
+
 QList<QWidget*> Driver::liveTopLevels() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QApplication::topLevelWidgets();

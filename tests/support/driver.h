@@ -108,6 +108,8 @@ public:
 
     // Every window of the application that is still a top-level widget (destroyed ones gone).
     static QList<QWidget*> liveTopLevels();
+    // Fails the test when a window of the program outlived it (a suite's cleanup()).
+    static void verifyNoWindowLeft();
     // The names of the pictures a window's page shows, sorted; the print picture, which stands
     // on every window with a page, is left out.
     static QStringList pagePictures(const QWidget& window);

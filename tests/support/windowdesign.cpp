@@ -14,14 +14,12 @@ namespace volterna {
 namespace {
 
 // Each check of the row, in turn; returns on the first that fails (the test has failed then).
-void check(QWidget& window, const DesignedControl& row, Visibility visibility,
-           QWidget*& found) {
+void check(QWidget& window, const DesignedControl& row, Visibility visibility, QWidget*& found) {
     QWidget* control = window.findChild<QWidget*>(row.name);
     QVERIFY2(control, qPrintable(row.name));
     QCOMPARE(control->geometry(), row.rect);
     QCOMPARE(control->toolTip(), row.tooltip);
-    QCOMPARE(visibility == Visibility::Shown ? control->isVisible()
-                                             : control->isVisibleTo(&window),
+    QCOMPARE(visibility == Visibility::Shown ? control->isVisible() : control->isVisibleTo(&window),
              row.visible);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), row.caption);
@@ -57,12 +55,10 @@ void addDesignRow(const QString& window, DesignedControl control) {
 }
 
 DesignedControl designedControl() {
-    return *static_cast<DesignedControl*>(
-        QTest::qData("control", qMetaTypeId<DesignedControl>()));
+    return *static_cast<DesignedControl*>(QTest::qData("control", qMetaTypeId<DesignedControl>()));
 }
 
-QWidget* checkDesignedControl(QWidget& window, const DesignedControl& row,
-                              Visibility visibility) {
+QWidget* checkDesignedControl(QWidget& window, const DesignedControl& row, Visibility visibility) {
     QWidget* control = nullptr;
     check(window, row, visibility, control);
     return QTest::currentTestFailed() ? nullptr : control;

@@ -8,7 +8,8 @@
 //
 //   void TestCondo::windowDesign_data() {
 //       addDesignColumn();
-//       addDesignRow({"BPNorme", twipsRect(3000, 5040, 1095, 495), "Normes", "Valeurs normalisées"});
+//       addDesignRow({"BPNorme", twipsRect(3000, 5040, 1095, 495), "Normes", "Valeurs
+//       normalisées"});
 //   }
 //   void TestCondo::windowDesign() {
 //       const DesignedControl row = designedControl();
