@@ -94,28 +94,6 @@ std::vector<std::pair<QString, double>> wordCentres(const PageOp& run) {
     return words;
 }
 
-// What a modal results window showed when it came up.
-struct SeenResult {
-    QString caption;
-    std::vector<PrintedLine> lines;
-    QStringList pictures;
-    int figureBottom = 0;  // of the convention figure
-    int count = 0;
-};
-
-Driver::Answer recordResult(SeenResult& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            ++seen.count;
-            seen.caption = w.windowTitle();
-            seen.lines = w.page().printedLines();
-            seen.pictures = Driver::pagePictures(w);
-            seen.figureBottom =
-                w.findChild<QWidget*>(QStringLiteral("ImageConvention"))->geometry().bottom();
-        },
-        Driver::enter());
-}
-
 }  // namespace
 
 class TestDecoup : public QObject {
@@ -268,22 +246,27 @@ void TestDecoup::reopeningShowsThePageOnce() {
 void TestDecoup::conventionPage() {
     Driver driver;
     Decoup& decoup = openDecoup(driver);
-    SeenResult seen;
-    driver.answer(recordResult(seen));
+    QList<SeenWindow> seen;
+    int figureBottom = 0;  // of the convention figure
+    driver.answer(record(
+        seen, windowKey,
+        Driver::inspect(
+            [&figureBottom](Window& w) {
+                figureBottom =
+                    w.findChild<QWidget*>(QStringLiteral("ImageConvention"))->geometry().bottom();
+            },
+            Driver::enter())));
     decoup.ui().BPForward->setFocus();
     QVERIFY(driver.click(QStringLiteral("Decoup"), QStringLiteral("BPConvention")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.caption, QStringLiteral("Convention utilisée pour les transformateurs"));
-    QCOMPARE(seen.pictures, QStringList{"ImageConvention"});
-    QStringList text;
-    for (const PrintedLine& l : seen.lines)
-        text << l.text;
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Convention utilisée pour les transformateurs"));
+    QCOMPARE(seen[0].pictures, QStringList{"ImageConvention"});
     const QStringList expected = decoupConventionText().split(QStringLiteral("\r\n"));
-    QCOMPARE(text.mid(0, expected.size()), expected);
+    QCOMPARE(texts(seen[0].lines).mid(0, expected.size()), expected);
     // The text starts at 150 pixels, below the figure.
-    QCOMPARE(seen.lines.front().y, 150.0);
-    QVERIFY(seen.lines.front().y > seen.figureBottom);
+    QCOMPARE(seen[0].lines.front().y, 150.0);
+    QVERIFY(seen[0].lines.front().y > figureBottom);
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
     QCOMPARE(decoup.focusWidget(), decoup.annuler());
 
@@ -296,13 +279,13 @@ void TestDecoup::conventionPage() {
 void TestDecoup::transformerPage() {
     Driver driver;
     Decoup& decoup = openDecoup(driver);
-    SeenResult seen;
-    driver.answer(recordResult(seen));
+    QList<SeenWindow> seen;
+    driver.answer(record(seen, windowKey, Driver::enter()));
     decoup.ui().BPConvention->setFocus();
     QVERIFY(driver.click(QStringLiteral("Decoup"), QStringLiteral("BPTransfoHF")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
     QCOMPARE(decoup.focusWidget(), decoup.annuler());
     QVERIFY(decoup.isVisible() && decoup.isEnabled());
     QVERIFY(!driver.window(QStringLiteral("TransHF"))->isVisible());

@@ -41,10 +41,10 @@ Linear& openLinear(Driver& driver) {
 }
 
 // Text runs that go past the right edge of their page (they would be cut off).
-QStringList cutRuns(const Window& w, const std::vector<PageOp>& ops) {
+QStringList cutRuns(int width, const std::vector<PageOp>& ops) {
     QStringList cut;
     for (const PageOp& op : ops)
-        if (op.kind == PageOp::Kind::Text && op.p1.x() + op.textWidth > w.clientSize().width())
+        if (op.kind == PageOp::Kind::Text && op.p1.x() + op.textWidth > width)
             cut << op.text;
     return cut;
 }
@@ -76,29 +76,6 @@ QRectF elementBox(const Picture& picture, const QString& id) {
     const double sy = at.height() / view.height();
     return QRectF(at.left() + (box.left() - view.left()) * sx,
                   at.top() + (box.top() - view.top()) * sy, box.width() * sx, box.height() * sy);
-}
-
-// What the example window looked like when it came up.
-struct SeenExemple {
-    QString caption;
-    QStringList page;
-    QStringList cut;
-    bool integre = false;
-    bool filtreLC = true;
-};
-
-Driver::Answer lookAtExemple(QList<SeenExemple>& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            SeenExemple s;
-            s.caption = w.windowTitle();
-            s.page = w.page().textLines();
-            s.cut = cutRuns(w, w.page().ops());
-            s.integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
-            s.filtreLC = w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
-            seen << s;
-        },
-        Driver::enter());
 }
 
 }  // namespace
@@ -151,7 +128,8 @@ void TestLinear::generalPages() {
     for (const QString& item : items) {
         driver.answer(Driver::inspect(
             [&seen, menu](Window& w) {
-                seen << Seen{w.windowTitle(), w.page().textLines(), cutRuns(w, w.page().ops()),
+                seen << Seen{w.windowTitle(), w.page().textLines(),
+                             cutRuns(w.clientSize().width(), w.page().ops()),
                              QApplication::activeModalWidget() == &w && w.isModal(),
                              menu->isEnabled()};
             },
@@ -258,8 +236,8 @@ void TestLinear::regulatorViewOncePerOpening() {
     // The labels follow the structure page, on the lines right below it.
     const QStringList page = linesOf(structurePageText()) + linesOf(regulatorLabelsText());
     QCOMPARE(linear.page().textLines(), page);
-    QVERIFY2(cutRuns(linear, linear.page().ops()).isEmpty(),
-             qPrintable(cutRuns(linear, linear.page().ops()).join(u'|')));
+    QVERIFY2(cutRuns(linear.clientSize().width(), linear.page().ops()).isEmpty(),
+             qPrintable(cutRuns(linear.clientSize().width(), linear.page().ops()).join(u'|')));
 
     // Once per opening: the button is gone, and the page stays as it is.
     QVERIFY(!driver.click(QStringLiteral("Linear"), QStringLiteral("BPVoir")));
@@ -367,9 +345,9 @@ void TestLinear::examplePages() {
     QVERIFY(driver.click(QStringLiteral("Linear"), QStringLiteral("BPVoir")));
     const QStringList linearPage = linear.page().textLines();
 
-    QList<SeenExemple> seen;
+    QList<SeenWindow> seen;
     for (const QString& button : buttons) {
-        driver.answer(lookAtExemple(seen));
+        driver.answer(record(seen, windowKey, Driver::enter()));
         linear.ui().BPIndustrie->setFocus();
         QVERIFY(driver.click(QStringLiteral("Linear"), button));
         QCOMPARE(linear.focusWidget(), linear.annuler());
@@ -381,9 +359,10 @@ void TestLinear::examplePages() {
         QCOMPARE(seen[i].caption, captions[i]);
         QCOMPARE(seen[i].page, linesOf(buttons[i] == u"BPApplication" ? applicationPageText()
                                                                       : examplePageText()));
-        QVERIFY2(seen[i].cut.isEmpty(), qPrintable(seen[i].cut.join(u'|')));
-        QVERIFY(seen[i].integre);
-        QVERIFY(!seen[i].filtreLC);
+        const QStringList cut = cutRuns(seen[i].client.width(), seen[i].ops);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+        QVERIFY(seen[i].pictures.contains(QStringLiteral("ImageIntegre")));
+        QVERIFY(!seen[i].pictures.contains(QStringLiteral("ImageFiltreLC")));
     }
     // The pages leave the linear supply window as it was.
     QVERIFY(linear.isVisible());

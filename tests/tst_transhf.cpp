@@ -39,30 +39,17 @@ TransHF& openTransHF(Driver& driver) {
     return driver.openFromMenu<TransHF>(transHFMenu);
 }
 
-// What a modal Result looked like when it came up.
-struct SeenPage {
-    QString caption;
-    QStringList lines;
-    double firstLineY = -1;
-    double rightmost = 0;  // the right end of the longest printed run
-    int clientWidth = 0;
-    QStringList visiblePictures;
-};
+// The right end of the longest printed run of a page.
+double rightmost(const std::vector<PageOp>& ops) {
+    double right = 0;
+    for (const PageOp& op : ops)
+        right = std::max(right, op.p1.x() + op.textWidth);
+    return right;
+}
 
-Driver::Answer recordPage(SeenPage& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            seen.caption = w.windowTitle();
-            seen.lines = w.page().textLines();
-            const std::vector<PrintedLine> printed = w.page().printedLines();
-            if (!printed.empty())
-                seen.firstLineY = printed.front().y;
-            for (const PageOp& op : w.page().ops())
-                seen.rightmost = std::max(seen.rightmost, op.p1.x() + op.textWidth);
-            seen.clientWidth = w.clientSize().width();
-            seen.visiblePictures = Driver::pagePictures(w);
-        },
-        Driver::clickButton(QStringLiteral("Annuler")));
+// Records a results page, then leaves it.
+Driver::Answer recordPage(QList<SeenWindow>& seen) {
+    return record(seen, windowKey, Driver::clickButton(QStringLiteral("Annuler")));
 }
 
 QStringList linesOf(const QString& text) {
@@ -361,7 +348,7 @@ void TestTransHF::ticksAfterRetournerDrawOnlyOnTheHiddenPage() {
 // left on this window's "Retourner".
 void TestTransHF::conventionPage() {
     Driver driver;
-    SeenPage fromTransfo;
+    QList<SeenWindow> fromTransfo;
     driver.passSplash();
     QVERIFY(driver.chooseMenu({bar::transformateur, QStringLiteral("Pour alimentation linéaire")}));
     driver.answer(recordPage(fromTransfo));
@@ -371,15 +358,17 @@ void TestTransHF::conventionPage() {
     QVERIFY(driver.chooseMenu(transHFMenu));
     TransHF& hf = driver.program().get<TransHF>();
     hf.ui().BPExemple->setFocus();
-    SeenPage fromHF;
+    QList<SeenWindow> fromHF;
     driver.answer(recordPage(fromHF));
     QVERIFY(driver.click(transHF, QStringLiteral("BPConvention")));
     QCOMPARE(focusOf(hf), hf.annuler());
-    QCOMPARE(fromHF.caption, QStringLiteral("Convention utilisée pour les transformateurs"));
-    QCOMPARE(fromHF.visiblePictures, QStringList{QStringLiteral("ImageConvention")});
-    QCOMPARE(fromHF.lines, fromTransfo.lines);
-    QCOMPARE(fromHF.caption, fromTransfo.caption);
-    QCOMPARE(fromHF.visiblePictures, fromTransfo.visiblePictures);
+    QCOMPARE(fromTransfo.size(), 1);
+    QCOMPARE(fromHF.size(), 1);
+    QCOMPARE(fromHF[0].caption, QStringLiteral("Convention utilisée pour les transformateurs"));
+    QCOMPARE(fromHF[0].pictures, QStringList{QStringLiteral("ImageConvention")});
+    QCOMPARE(fromHF[0].page, fromTransfo[0].page);
+    QCOMPARE(fromHF[0].caption, fromTransfo[0].caption);
+    QCOMPARE(fromHF[0].pictures, fromTransfo[0].pictures);
     QCOMPARE(pageSummary(hf.page()), expectedSummary(0));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
 }
@@ -396,7 +385,7 @@ void TestTransHF::interestPage() {
     QFETCH(bool, fromButton);
     Driver driver;
     TransHF& hf = openTransHF(driver);
-    SeenPage seen;
+    QList<SeenWindow> seen;
     driver.answer(recordPage(seen));
     if (fromButton) {
         hf.ui().BPExemple->setFocus();
@@ -410,11 +399,13 @@ void TestTransHF::interestPage() {
         QVERIFY(!hf.isVisible());
         QVERIFY(driver.window(QStringLiteral("Decoup"))->isVisible());
     }
-    QCOMPARE(seen.caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
-    QCOMPARE(seen.lines, linesOf(transfoHFText()));
-    QCOMPARE(seen.firstLineY, 0.0);
-    QVERIFY(seen.rightmost <= seen.clientWidth);
-    QVERIFY(seen.visiblePictures.isEmpty());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
+    QCOMPARE(seen[0].page, linesOf(transfoHFText()));
+    QVERIFY(!seen[0].lines.empty());
+    QCOMPARE(seen[0].lines.front().y, 0.0);
+    QVERIFY(rightmost(seen[0].ops) <= seen[0].client.width());
+    QVERIFY(seen[0].pictures.isEmpty());
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
 }
