@@ -117,10 +117,8 @@ void TestLinear::generalPages() {
     driver.passSplash();
     Window* menu = driver.window(QStringLiteral("Menu"));
 
-    struct Seen {
-        QString caption;
-        QStringList page;
-        QStringList cut;
+    // What each page showed, whether it was shown modal and whether the menu stayed enabled.
+    struct Seen : SeenWindow {
         bool modal = false;
         bool menuEnabled = false;
     };
@@ -128,10 +126,10 @@ void TestLinear::generalPages() {
     for (const QString& item : items) {
         driver.answer(Driver::inspect(
             [&seen, menu](Window& w) {
-                seen << Seen{w.windowTitle(), w.page().textLines(),
-                             cutRuns(w.clientSize().width(), w.page().ops()),
-                             QApplication::activeModalWidget() == &w && w.isModal(),
-                             menu->isEnabled()};
+                Seen s{seenWindow(w, windowKey)};
+                s.modal = QApplication::activeModalWidget() == &w && w.isModal();
+                s.menuEnabled = menu->isEnabled();
+                seen << s;
             },
             Driver::enter()));
         QVERIFY(driver.chooseMenu({bar::alimentation, item}));
@@ -145,7 +143,8 @@ void TestLinear::generalPages() {
         const bool general = items[i] == u"Généralités";
         QCOMPARE(seen[i].caption, general ? generalPageCaption() : comparisonPageCaption());
         QCOMPARE(seen[i].page, linesOf(general ? generalPageText() : comparisonPageText()));
-        QVERIFY2(seen[i].cut.isEmpty(), qPrintable(seen[i].cut.join(u'|')));
+        const QStringList cut = cutRuns(seen[i].client.width(), seen[i].ops);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
         // Shown modal from the menu, which is never disabled: the modal window blocks it.
         QVERIFY(seen[i].modal);
         QVERIFY(seen[i].menuEnabled);

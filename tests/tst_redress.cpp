@@ -363,26 +363,14 @@ void TestRedress::bridgeExample() {
     QVERIFY(driver.chooseMenu(circuit("graetz").path));
     Redress& redress = redressOf(driver);
 
-    struct Seen {
-        QString caption;
-        QStringList page;
-        std::vector<PrintedLine> lines;
-        std::vector<PageOp> ops;
+    // What the example window showed, with where its schematic stands.
+    struct Seen : SeenWindow {
         QRect integre;
-        bool integreShown = false;
-        bool filtreShown = true;
     };
     QList<Seen> seen;
     auto look = [&seen](Window& w) {
-        Seen s;
-        s.caption = w.windowTitle();
-        s.page = w.page().textLines();
-        s.lines = w.page().printedLines();
-        s.ops = w.page().ops();
-        QWidget* integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"));
-        s.integre = integre->geometry();
-        s.integreShown = integre->isVisible();
-        s.filtreShown = w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
+        Seen s{seenWindow(w, windowKey)};
+        s.integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->geometry();
         seen << s;
     };
     for (int i = 0; i < 2; ++i) {
@@ -402,7 +390,8 @@ void TestRedress::bridgeExample() {
     QCOMPARE(seen[1].page, seen[0].page);
 
     const Seen& s = seen[0];
-    QVERIFY(s.integreShown && !s.filtreShown);
+    QVERIFY(s.pictures.contains(QStringLiteral("ImageIntegre")) &&
+            !s.pictures.contains(QStringLiteral("ImageFiltreLC")));
     const QStringList& page = s.page;
     QCOMPARE(page.size(), 23);  // the page ends with its last line
     const QString quoted[][2] = {
