@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/windows.h"
 #include "shell/commandline.h"
 #include "shell/language.h"
 #include "shell/program.h"
@@ -36,9 +37,9 @@ int main(int argc, char* argv[]) {
     const volterna::CommandLineRequest request =
         volterna::parseCommandLine(QApplication::arguments());
     if (request.kind != volterna::CommandLineRequest::Kind::Start)
-        return volterna::runCommandLine(request);
+        return volterna::runCommandLine(request, volterna::createWindow);
 
-    volterna::Program program;
+    volterna::Program program(volterna::createWindow);
     QObject::connect(&program, &volterna::Program::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();

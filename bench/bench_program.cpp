@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <map>
 
+#include "app/windows.h"
 #include "bench/benchapp.h"
 #include "bench/explorer.h"
 #include "shell/language.h"
@@ -59,7 +60,7 @@ int startup(BenchApp& app, bool splashOnly) {
             QTextStream(stderr) << what << ' ' << (monotonicNs() - spawnNs()) / 1000 << " us\n";
     };
     phase("application");
-    Program program;
+    Program program(createWindow);
     phase("program");
     std::int64_t tickStarted = -1;
     bool menuPainted = false;

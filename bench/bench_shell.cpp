@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/windows.h"
 #include "shell/program.h"
 #include "shell/prompt.h"
 #include "shell/scheduler.h"
@@ -67,7 +68,7 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer total;
     total.start();
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<Program>(createWindow);
     program->start();
     const double startUs = total.nsecsElapsed() / 1000.0;
     QElapsedTimer tick;

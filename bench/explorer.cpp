@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/windows.h"
 #include "bench/benchapp.h"
 #include "shell/menu.h"
 #include "shell/picture.h"
@@ -145,7 +146,7 @@ void Explorer::restart() {
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(createWindow);
     m_program->start();
     Scheduler::instance().advance(Scheduler::instance().nextDue());
     QCoreApplication::processEvents();

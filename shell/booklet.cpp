@@ -19,9 +19,8 @@
 #include "shell/pageprint.h"
 #include "shell/picture.h"
 #include "shell/program.h"
+#include "shell/topicwindow.h"
 #include "shell/window.h"
-#include "topics/hftransformer/transhf.h"
-#include "topics/transformer/transfo.h"
 
 namespace volterna {
 
@@ -222,20 +221,17 @@ void runStep(Program& program, const Step& step, std::vector<PaperSheet>& sheets
             addSheet(sheets, paperSheetOf(window));
         return;
     case Step::Kind::Finish:
-        if (auto* transfo = qobject_cast<Transfo*>(&window))
-            transfo->finishPrinciple();
-        else if (auto* transhf = qobject_cast<TransHF*>(&window))
-            transhf->finishPrinciple();
-        else
+        if (auto* topic = qobject_cast<TopicWindow*>(&window); !topic || !topic->finishPrinciple())
             problems << QStringLiteral("%1 has no principle").arg(windowText);
         return;
     }
 }
 
-BookletChapter makeChapter(const TopicScript& script, QStringList& problems) {
+BookletChapter makeChapter(const TopicScript& script, WindowFactory createWindow,
+                           QStringList& problems) {
     BookletChapter chapter{translatedTitle(script.topic.title), {}};
     {
-        Program program;
+        Program program(createWindow);
         program.recordModalWindows(
             [&chapter](Window& w) { addSheet(chapter.sheets, paperSheetOf(w)); });
         for (const Step& step : script.steps)
@@ -315,12 +311,12 @@ QString topicOfWindow(WindowId id) {
     }
 }
 
-Booklet makeBooklet(const QString& name) {
+Booklet makeBooklet(const QString& name, WindowFactory createWindow) {
     Booklet booklet;
     booklet.title = bookletTitle(name);
     for (const TopicScript& script : scripts())
         if (name == wholeProgram || script.topic.name == name)
-            booklet.chapters.push_back(makeChapter(script, booklet.problems));
+            booklet.chapters.push_back(makeChapter(script, createWindow, booklet.problems));
     return booklet;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/papersheet.h"
+#include "shell/program.h"
 #include "shell/windowid.h"
 
 class QPrinter;
@@ -49,8 +50,9 @@ struct Booklet {
     QStringList problems;
 };
 
-// Makes the booklet of a topic, or of the whole program for "all".
-Booklet makeBooklet(const QString& name);
+// Makes the booklet of a topic, or of the whole program for "all", with windows made by
+// `createWindow`.
+Booklet makeBooklet(const QString& name, WindowFactory createWindow);
 
 // Writes the booklet as a PDF with its bookmarks. Returns an empty text on success, else the
 // message to show.

@@ -180,7 +180,7 @@ QString commandLineHelp() {
     return help;
 }
 
-int runCommandLine(const CommandLineRequest& request) {
+int runCommandLine(const CommandLineRequest& request, WindowFactory createWindow) {
     switch (request.kind) {
     case CommandLineRequest::Kind::Start: return 0;
     case CommandLineRequest::Kind::Help: print(stdout, commandLineHelp()); return 0;
@@ -195,7 +195,7 @@ int runCommandLine(const CommandLineRequest& request) {
     case CommandLineRequest::Kind::Booklet: break;
     }
     passOn = qInstallMessageHandler(withoutRaiseNotices);
-    const Booklet booklet = makeBooklet(request.topic);
+    const Booklet booklet = makeBooklet(request.topic, createWindow);
     qInstallMessageHandler(passOn);
     const QString problem = saveBookletPdf(booklet, request.output);
     if (!problem.isEmpty()) {

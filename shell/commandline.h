@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/program.h"
+
 namespace volterna {
 
 struct CommandLineRequest {
@@ -43,7 +45,7 @@ QString commandLineHelp();
 
 // Carries out a request other than Start: prints on standard output or standard error and
 // returns the exit code (0 done, 1 the file could not be written, 2 a wrong command line, 3 the
-// booklet is missing pages).
-int runCommandLine(const CommandLineRequest& request);
+// booklet is missing pages). A booklet's windows are made by `createWindow`.
+int runCommandLine(const CommandLineRequest& request, WindowFactory createWindow);
 
 }  // namespace volterna

@@ -5,16 +5,31 @@
 // The main window: the menu bar from which every topic is opened, and the program's icon.
 
 #include <QMenuBar>
+#include <span>
 
 #include "shell/window.h"
 
 namespace volterna {
 
+class Program;
+
+// One item of the menu bar: its name, its caption (exact, trailing spaces space the titles apart
+// on the bar; the French source, translated when the bar is built), the menu it stands under
+// (empty: on the bar itself) and what choosing it does. An entry that other entries stand under
+// is a sub-menu and has no action.
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* under;
+    void (*action)(Program&);
+};
+
 class Menu : public Window {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Menu;
-    explicit Menu(QWidget* parent = nullptr);
+    // `entries`: the menu bar, in order (the table lives with what it opens, app/menutable.h).
+    explicit Menu(std::span<const MenuEntry> entries, QWidget* parent = nullptr);
 
     QMenuBar* menuBar() const { return m_bar; }
 
@@ -28,7 +43,7 @@ protected:
     bool staysShown() const override;
 
 private:
-    void buildMenuBar();
+    void buildMenuBar(std::span<const MenuEntry> entries);
 
     QMenuBar* m_bar;
 };

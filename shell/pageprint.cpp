@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "shell/booklet.h"
 #include "shell/papersheet.h"
@@ -83,9 +85,61 @@ QString saveBytes(const QString& path, const QByteArray& data) {
     return {};
 }
 
+using Painting = std::function<void(QPainter&)>;
+
+// Paints on `device` with `paint`; false when no painter can begin on it.
+bool paintOn(QPaintDevice& device, const Painting& paint) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    paint(painter);
+    painter.end();
+    return true;
+}
+
+// The framing every export format shares: `paint` draws the document on the format's `device`,
+// which makes it in memory; once the painter has ended, `document` gives its bytes (nothing when
+// they cannot be made), and they are written to `path` in one piece.
+QString paintAndSave(const QString& path, QPaintDevice& device, const Painting& paint,
+                     const std::function<std::optional<QByteArray>()>& document) {
+    if (!paintOn(device, paint))
+        return cannotWrite(path);
+    const std::optional<QByteArray> bytes = document();
+    if (!bytes)
+        return cannotWrite(path);
+    return saveBytes(path, *bytes);
+}
+
+QString printingCannotStart() {
+    return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
+}
+
 bool isLandscape(const QWidget& window) {
     return window.width() >= window.height();
 }
+
+// What an SVG or PNG export holds: one picture, the whole page for paper or the window as it
+// looks.
+class OnePicture {
+public:
+    OnePicture(Window& window, PrintForm form)
+        : m_window(window), m_form(form), m_sheet(paperSheetOf(window)) {}
+
+    QSize size() const {
+        return m_form == PrintForm::Paper ? paperSize(m_sheet).toSize() : m_window.size();
+    }
+    void paint(QPainter& painter) const {
+        if (m_form == PrintForm::Paper)
+            paintWholeSheet(m_sheet, painter);
+        else
+            renderWindow(m_window, painter, QRectF(QPointF(0, 0), m_window.size()));
+    }
+
+private:
+    Window& m_window;
+    PrintForm m_form;
+    PaperSheet m_sheet;
+};
 
 QString exportPdf(Window& window, const QString& path, PrintForm form) {
     const PaperSheet sheet = paperSheetOf(window);
@@ -101,51 +155,39 @@ QString exportPdf(Window& window, const QString& path, PrintForm form) {
 }
 
 QString exportSvg(Window& window, const QString& path, PrintForm form) {
-    const PaperSheet sheet = paperSheetOf(window);
-    const QSize size = form == PrintForm::Paper ? paperSize(sheet).toSize() : window.size();
+    const OnePicture picture(window, form);
+    const QSize size = picture.size();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(window.windowTitle());
-        svg.setDescription(QStringLiteral("Volterna"));
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return cannotWrite(path);
-        if (form == PrintForm::Paper)
-            paintWholeSheet(sheet, painter);
-        else
-            renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
-        painter.end();
-    }
-    return saveBytes(path, placeSvgGlyphs(buffer.data()));
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(window.windowTitle());
+    svg.setDescription(QStringLiteral("Volterna"));
+    return paintAndSave(
+        path, svg, [&picture](QPainter& painter) { picture.paint(painter); },
+        [&buffer]() -> std::optional<QByteArray> { return placeSvgGlyphs(buffer.data()); });
 }
 
 QString exportPng(Window& window, const QString& path, PrintForm form) {
-    const PaperSheet sheet = paperSheetOf(window);
-    const QSize size = form == PrintForm::Paper ? paperSize(sheet).toSize() : window.size();
+    const OnePicture picture(window, form);
     // Twice the window's size, so the image stays sharp when printed or projected.
-    QImage image(size * 2, QImage::Format_RGB32);
+    QImage image(picture.size() * 2, QImage::Format_RGB32);
     image.setDevicePixelRatio(2);
     image.fill(form == PrintForm::Paper ? QColor(Qt::white) : QColor(192, 192, 192));
-    {
-        QPainter painter(&image);
-        if (form == PrintForm::Paper)
-            paintWholeSheet(sheet, painter);
-        else
-            renderWindow(window, painter, QRectF(QPointF(0, 0), window.size()));
-    }
     // Encoded in memory, then written by the same atomic save as the other formats: a disk that
     // fills up fails the writing of the bytes, not the image writer halfway through its work
     // (whose way out of a failed write leaves its buffers behind).
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return cannotWrite(path);
-    return saveBytes(path, bytes);
+    return paintAndSave(
+        path, image, [&picture](QPainter& painter) { picture.paint(painter); },
+        [&image]() -> std::optional<QByteArray> {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+                return std::nullopt;
+            return bytes;
+        });
 }
 
 void showProblem(QWidget& window, const QString& message) {
@@ -193,11 +235,10 @@ void printWithDialog(QWidget& parent, const QString& caption,
 // Asks where to save a document titled `caption`; empty when the teacher cancelled.
 QString askSavePath(QWidget& parent, const QString& title, const QString& caption,
                     const QString& filter, const QString& suffix) {
+    // A save dialog of the toolkit's own (not the desktop's), see savedialog.h.
     SaveDialog dialog(&parent, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QString proposed = proposedPath(caption, suffix);
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
@@ -237,7 +278,8 @@ void printBookletWithDialog(QWidget& parent, const QString& topic) {
     const QString title = bookletTitle(topic);
     printWithDialog(parent, title, [&topic](QPrinter& printer) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QString problem = printBooklet(makeBooklet(topic), printer);
+        const QString problem =
+            printBooklet(makeBooklet(topic, Program::instance().windowFactory()), printer);
         QApplication::restoreOverrideCursor();
         return problem;
     });
@@ -251,7 +293,8 @@ void saveBookletWithDialog(QWidget& parent, const QString& topic) {
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString problem = saveBookletPdf(makeBooklet(topic), path);
+    const QString problem =
+        saveBookletPdf(makeBooklet(topic, Program::instance().windowFactory()), path);
     QApplication::restoreOverrideCursor();
     showProblem(parent, problem);
 }
@@ -324,11 +367,8 @@ void offerProgramPrinting(Window& menuWindow) {
 }
 
 QString sheetToPrinter(const std::vector<PaperSheet>& sheets, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
-    paintSheets(sheets, printer, painter);
-    painter.end();
+    if (!paintOn(printer, [&](QPainter& painter) { paintSheets(sheets, printer, painter); }))
+        return printingCannotStart();
     return {};
 }
 
@@ -400,20 +440,19 @@ QString printWindow(Window& window, QPrinter& printer, PrintForm form) {
                                                    : QPageLayout::Portrait);
     if (form == PrintForm::Paper)
         return sheetToPrinter({paperSheetOf(window)}, printer);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QCoreApplication::translate("PagePrint", "L'impression n'a pas pu commencer.");
-    // The painter's origin is the top left corner of the printable area.
-    const QSizeF size = window.size();
-    const double scale = std::min(printer.width() / size.width(), printer.height() / size.height());
-    painter.translate((printer.width() - size.width() * scale) / 2,
-                      (printer.height() - size.height() * scale) / 2);
-    painter.scale(scale, scale);
-    // Drawn part by part with the printer's painter: a widget rendered onto a printer is turned
-    // into one large raster image by the toolkit.
-    paintWindowLook(window, painter);
-    painter.end();
-    return {};
+    const bool printed = paintOn(printer, [&](QPainter& painter) {
+        // The painter's origin is the top left corner of the printable area.
+        const QSizeF size = window.size();
+        const double scale =
+            std::min(printer.width() / size.width(), printer.height() / size.height());
+        painter.translate((printer.width() - size.width() * scale) / 2,
+                          (printer.height() - size.height() * scale) / 2);
+        painter.scale(scale, scale);
+        // Drawn part by part with the printer's painter: a widget rendered onto a printer is
+        // turned into one large raster image by the toolkit.
+        paintWindowLook(window, painter);
+    });
+    return printed ? QString() : printingCannotStart();
 }
 
 QString writePdf(const QString& path, const QString& title, bool landscape,
@@ -421,25 +460,22 @@ QString writePdf(const QString& path, const QString& title, bool landscape,
     // The document is made in memory, its outline added, and the file written in one piece.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Volterna"));
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     std::vector<OutlineItem> outline;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Volterna"));
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return cannotWrite(path);
-        outline = paint(writer, painter);
-        painter.end();
-    }
-    QByteArray pdf = buffer.data();
-    if (!outline.empty())
-        pdf += pdfOutlineUpdate(pdf, outline);
-    return saveBytes(path, pdf);
+    return paintAndSave(
+        path, writer, [&](QPainter& painter) { outline = paint(writer, painter); },
+        [&]() -> std::optional<QByteArray> {
+            QByteArray pdf = buffer.data();
+            if (!outline.empty())
+                pdf += pdfOutlineUpdate(pdf, outline);
+            return pdf;
+        });
 }
 
 QString pageTextOf(Window& window) {

@@ -4,8 +4,8 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -13,27 +13,9 @@
 #include "shell/activation.h"
 #include "shell/buttonstyle.h"
 #include "shell/debut.h"
-#include "shell/exemple.h"
-#include "shell/menu.h"
 #include "shell/modalguard.h"
-#include "shell/msge.h"
-#include "shell/oscillo.h"
-#include "shell/photo.h"
-#include "shell/result.h"
 #include "shell/scheduler.h"
-#include "shell/tarvelon.h"
-#include "shell/valeur.h"
 #include "surface/pagefont.h"
-#include "topics/filter/condo.h"
-#include "topics/filter/filtrelc.h"
-#include "topics/heatsink/dissip.h"
-#include "topics/hftransformer/exhf.h"
-#include "topics/hftransformer/transhf.h"
-#include "topics/linear/linear.h"
-#include "topics/rectifier/redress.h"
-#include "topics/switching/decoup.h"
-#include "topics/switching/fly.h"
-#include "topics/transformer/transfo.h"
 
 namespace volterna {
 
@@ -60,7 +42,7 @@ void applyLook() {
 
 }  // namespace
 
-Program::Program() : m_outer(current) {
+Program::Program(WindowFactory createWindow) : m_createWindow(createWindow), m_outer(current) {
     current = this;
     if (!m_outer) {
         applyLook();
@@ -112,35 +94,10 @@ void Program::splashTick() {
     window(WindowId::Debut).hide();
 }
 
-Window* Program::create(WindowId id) {
-    switch (id) {
-    case WindowId::Debut: return new Debut;
-    case WindowId::Menu: return new Menu;
-    case WindowId::Valeur: return new Valeur;
-    case WindowId::Msge: return new Msge;
-    case WindowId::Result: return new Result;
-    case WindowId::Exemple: return new Exemple(exempleStandingCaption);
-    case WindowId::Photo: return new Photo;
-    case WindowId::Tarvelon: return new Tarvelon;
-    case WindowId::Linear: return new Linear;
-    case WindowId::Decoup: return new Decoup;
-    case WindowId::Fly: return new Fly;
-    case WindowId::Redress: return new Redress;
-    case WindowId::Condo: return new Condo;
-    case WindowId::FiltreLC: return new FiltreLC;
-    case WindowId::Dissip: return new Dissip;
-    case WindowId::Transfo: return new Transfo;
-    case WindowId::TransHF: return new TransHF;
-    case WindowId::ExHF: return new ExHF;
-    case WindowId::Oscillo: return new Oscillo;
-    }
-    return nullptr;
-}
-
 Window& Program::window(WindowId id) {
     QPointer<Window>& slot = m_windows[size_t(id)];
     if (!slot) {
-        slot = create(id);
+        slot = m_createWindow(id, *this);
         if (m_record)
             slot->setAttribute(Qt::WA_DontShowOnScreen);
     }

@@ -3,7 +3,9 @@
 
 #pragma once
 // The program: the registry of the nineteen windows (loaded on first use, closed when left),
-// the start-up sequence, quitting, and the few variables the whole program shares.
+// the start-up sequence, quitting, and the few variables the whole program shares. Which class
+// each window is, the topics' included, is known above the shell only: the registry is given a
+// factory that makes them (app/windows.h).
 
 #include <QObject>
 #include <QPointer>
@@ -15,19 +17,27 @@
 
 namespace volterna {
 
-class Window;
+class Program;
 class Timer;
+class Window;
+
+// Makes the window `id` of `program`, in its designed state.
+using WindowFactory = Window* (*)(WindowId id, Program& program);
 
 class Program : public QObject {
     Q_OBJECT
 public:
-    Program();
+    explicit Program(WindowFactory createWindow);
     ~Program() override;
 
     // The running program. A second program made while one runs stands in for it until it is
     // destroyed (the booklet takes its own windows through their pages that way, leaving the
     // student's windows as they are).
     static Program& instance();
+
+    // What makes this program's windows (a program nested for a booklet makes its own the same
+    // way).
+    WindowFactory windowFactory() const { return m_createWindow; }
 
     // Booklet use: the windows of this program are never put on the screen, and a window that
     // would be shown modal and waited for is handed to `record`, then left by its default button
@@ -91,9 +101,9 @@ private:
     void splashTick();
     void activateWindowInControl();
     void focusedOnDesktop(unsigned long nativeId);
-    Window* create(WindowId id);
     void recordAndLeave(Window& w);
 
+    WindowFactory m_createWindow;
     std::array<QPointer<Window>, windowCount> m_windows;
     Timer* m_splashTimer = nullptr;
     bool m_quit = false;

@@ -3,7 +3,7 @@
 
 #include "shell/prompt.h"
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "shell/program.h"
 #include "shell/valeur.h"
 

@@ -33,6 +33,10 @@ public:
     // "Retourner" re-enables it, and then has the keyboard focus where it was left.
     void openSubWindow(WindowId child);
 
+    // A window whose principle is drawn step by step draws it whole at once, without waiting
+    // for its steps (the course booklet); false for a window that has none.
+    virtual bool finishPrinciple() { return false; }
+
 protected:
     // Called by the derived window once its controls exist: wires "Retourner" and the photo.
     void finishTopicDesign();

@@ -11,7 +11,7 @@
 #include <map>
 #include <numbers>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "surface/pagefont.h"
 
 namespace volterna {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "surface/pagefont.h"
 
 namespace volterna {

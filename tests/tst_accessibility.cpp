@@ -321,8 +321,7 @@ private slots:
 };
 
 void TestAccessibility::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 // One row per way into the program; each walks every page and modal window it leads to. The

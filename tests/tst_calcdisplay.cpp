@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How the four calculators show their results, side by side: every one cuts its values down for
-// display by the one rule of shell/numtext.h, and a positive result below the display step shows
+// display by the one rule of core/numtext.h, and a positive result below the display step shows
 // its first two significant digits, never 0. One table of the smallest results each calculator
 // can print, then a sweep over each calculator's accepted answers in which no printed value
 // reads 0.
@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "topics/filter/condocalc.h"
 #include "topics/filter/lccalc.h"
 #include "topics/heatsink/dissipcalc.h"

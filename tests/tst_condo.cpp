@@ -17,6 +17,8 @@
 #include "shell/twips.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/filter/condo.h"
@@ -27,17 +29,6 @@ namespace {
 
 const QStringList condoMenu{QStringLiteral("Filtre      "),
                             QStringLiteral("Condensateur de filtrage")};
-
-// What one modal window looked like when it came up.
-struct Seen {
-    QString key;  // max, min, moy, type (the four prompts), msge, result, exemple
-    QString caption;
-    QString entry;  // the prompt's entry box
-    QString selected;
-    QString text;      // the prompt or message text
-    QStringList page;  // the printed lines of Result or Exemple
-    bool entryVisible = false;
-};
 
 QString keyOf(Window& w) {
     if (w.objectName() != u"Valeur")
@@ -54,59 +45,8 @@ QString keyOf(Window& w) {
     return QStringLiteral("?");
 }
 
-Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            Seen s;
-            s.key = keyOf(w);
-            s.caption = w.windowTitle();
-            if (auto* entry = w.findChild<QLineEdit*>(QStringLiteral("TexteValeur"))) {
-                s.entry = entry->text();
-                s.selected = entry->selectedText();
-                s.entryVisible = entry->isVisible();
-            }
-            if (auto* text = w.findChild<QTextEdit*>(QStringLiteral("Texte")))
-                s.text = text->toPlainText();
-            s.page = w.page().textLines();
-            seen << s;
-        },
-        std::move(then));
-}
-
-// An answer written as a word: "" Annuler, "<empty>" an emptied entry box and OK, "@Name" picks
-// the option Name, "@" accepts the preset option, "!" presses the window's default button
-// (OK of the message, Retourner of the results), anything else is typed and sent with OK.
-Driver::Answer answerFor(const QString& word) {
-    if (word.isEmpty())
-        return Driver::cancel();
-    if (word == u"<empty>")
-        return Driver::emptyThenOk();
-    if (word == u"@")
-        return Driver::enter();
-    if (word.startsWith(u'@'))
-        return Driver::pick(word.mid(1));
-    if (word == u"!")
-        return Driver::enter();
-    return Driver::type(word);
-}
-
-QStringList keys(const QList<Seen>& seen) {
-    QStringList k;
-    for (const Seen& s : seen)
-        k << s.key;
-    return k;
-}
-
 Condo& openCondo(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(condoMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Condo>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Condo>(condoMenu);
 }
 
 }  // namespace
@@ -132,55 +72,30 @@ private slots:
 };
 
 void TestCondo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestCondo::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    QTest::addRow("BPNorme") << "BPNorme" << twipsRect(3000, 5040, 1095, 495) << "Normes"
-                             << "Valeurs normalisées" << true;
-    QTest::addRow("BPCalcul") << "BPCalcul" << twipsRect(4320, 5040, 1095, 495) << "Calcul"
-                              << "Calcul de la capacité d'un condesateur de filtrage" << true;
-    QTest::addRow("BPExemple") << "BPExemple" << twipsRect(5640, 5040, 1095, 495) << "Exemple"
-                               << "Alimentation linéaire régulée en tension  5V - 1A" << true;
-    QTest::addRow("BPIndustrie") << "BPIndustrie" << twipsRect(6960, 5040, 495, 495) << ""
-                                 << "Condensateurs industriels" << true;
-    QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
-                             << "Retour au menu principal" << true;
-    QTest::addRow("ImageCourbe") << "ImageCourbe" << twipsRect(5400, 0, 2700, 2100) << ""
-                                 << "Oscillogramme de Vr" << true;
-    QTest::addRow("ImageCondensateur")
-        << "ImageCondensateur" << twipsRect(1320, 0, 2685, 2070) << ""
-        << "Schéma du montage" << true;
-    QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(2280, 5040, 480, 480) << ""
-                                   << "Imprimer" << true;
+    addDesignColumn();
+    addDesignRow({"BPNorme", twipsRect(3000, 5040, 1095, 495), "Normes", "Valeurs normalisées"});
+    addDesignRow({"BPCalcul", twipsRect(4320, 5040, 1095, 495), "Calcul",
+                  "Calcul de la capacité d'un condesateur de filtrage"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension  5V - 1A"});
+    addDesignRow({"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Condensateurs industriels"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageCourbe", twipsRect(5400, 0, 2700, 2100), "", "Oscillogramme de Vr"});
+    addDesignRow({"ImageCondensateur", twipsRect(1320, 0, 2685, 2070), "", "Schéma du montage"});
+    addDesignRow({"ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer"});
 }
 
 void TestCondo::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Condo& condo = openCondo(driver);
     QCOMPARE(condo.clientSize(), twipsSize(8970, 5685));
-    QWidget* control = condo.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
+    checkDesignedControl(condo, row);
 }
 
 void TestCondo::pageLinesAndLayout() {
@@ -325,9 +240,9 @@ void TestCondo::calculatorRuns() {
     Driver driver;
     Condo& condo = openCondo(driver);
     const QStringList condoPage = condo.page().textLines();
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     for (const QString& a : answers)
-        driver.answer(record(seen, answerFor(a)));
+        driver.answer(record(seen, keyOf, answerFor(a)));
     condo.ui().BPNorme->setFocus();
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
 
@@ -337,7 +252,7 @@ void TestCondo::calculatorRuns() {
     QCOMPARE(condo.focusWidget(), condo.annuler());
     QCOMPARE(condo.page().textLines(), condoPage);
 
-    for (const Seen& s : seen) {
+    for (const SeenWindow& s : seen) {
         if (s.key == u"max") {  // every opening, re-asks and restarts too, starts from "12"
             QCOMPARE(s.caption, QStringLiteral("Calcul d'un condensateur de filtrage"));
             QCOMPARE(s.entry, QStringLiteral("12"));
@@ -360,7 +275,7 @@ void TestCondo::calculatorRuns() {
     const bool shown = windows.contains(QStringLiteral("result"));
     QCOMPARE(!capacitance.isEmpty(), shown);
     if (shown) {
-        const Seen& result = seen.last();
+        const SeenWindow& result = seen.last();
         QCOMPARE(result.caption,
                  QStringLiteral("Résultats des calculs du condensateur de filtrage"));
         QCOMPARE(result.page.size(), 17);
@@ -398,14 +313,14 @@ void TestCondo::vrMinPromptFollowsVrMax() {
     QFETCH(QString, end);
     Driver driver;
     openCondo(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     driver.answer(Driver::type(vrMax));
-    driver.answer(record(seen, Driver::type(QStringLiteral("0"))));  // re-asked
-    driver.answer(record(seen, Driver::cancel()));
+    driver.answer(record(seen, keyOf, Driver::type(QStringLiteral("0"))));  // re-asked
+    driver.answer(record(seen, keyOf, Driver::cancel()));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
     QCOMPARE(seen.size(), 2);
-    for (const Seen& s : seen) {
+    for (const SeenWindow& s : seen) {
         QCOMPARE(s.caption, QStringLiteral("Calcul d'un condensateur de filtrage"));
         QCOMPARE(s.entry, entry);
         QCOMPARE(s.selected, entry);  // a selection of 6 covers the whole default
@@ -457,10 +372,10 @@ void TestCondo::resultValuesStandInOneColumn() {
 void TestCondo::entryBoxBackAfterCancelledOption() {
     Driver driver;
     openCondo(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     for (const char* a : {"12", "9", "1", ""})
         driver.answer(answerFor(QString::fromUtf8(a)));
-    driver.answer(record(seen, Driver::cancel()));
+    driver.answer(record(seen, keyOf, Driver::cancel()));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
@@ -473,8 +388,8 @@ void TestCondo::entryBoxBackAfterCancelledOption() {
 void TestCondo::standardValuesPage() {
     Driver driver;
     Condo& condo = openCondo(driver);
-    QList<Seen> seen;
-    driver.answer(record(seen, Driver::enter()));
+    QList<SeenWindow> seen;
+    driver.answer(record(seen, keyOf, Driver::enter()));
     condo.ui().BPCalcul->setFocus();
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPNorme")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
@@ -511,15 +426,15 @@ void TestCondo::standardValuesPage() {
 void TestCondo::examplePage() {
     Driver driver;
     Condo& condo = openCondo(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     bool integreShown = false;
-    driver.answer(
-        record(seen, Driver::inspect(
-                         [&](Window& w) {
-                             integreShown =
-                                 w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
-                         },
-                         Driver::enter())));
+    driver.answer(record(
+        seen, keyOf,
+        Driver::inspect(
+            [&](Window& w) {
+                integreShown = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
+            },
+            Driver::enter())));
     QVERIFY(driver.click(QStringLiteral("Condo"), QStringLiteral("BPExemple")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
     QCOMPARE(condo.focusWidget(), condo.annuler());
@@ -555,19 +470,19 @@ void TestCondo::exampleCaptionAndPicture() {
     Driver driver;
     openCondo(driver);
     Program& program = driver.program();
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     bool integre[2] = {false, false};
     bool filtreLC[2] = {true, true};
     auto lookAt = [&](int i) {
         return record(
-            seen, Driver::inspect(
-                      [&, i](Window& w) {
-                          integre[i] =
-                              w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
-                          filtreLC[i] =
-                              w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
-                      },
-                      Driver::enter()));
+            seen, keyOf,
+            Driver::inspect(
+                [&, i](Window& w) {
+                    integre[i] = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
+                    filtreLC[i] =
+                        w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
+                },
+                Driver::enter()));
     };
 
     // First example since start: the designed caption, two spaces after the colon.

@@ -21,6 +21,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/switching/decoup.h"
@@ -37,15 +39,7 @@ namespace {
 const QStringList decoupMenu{bar::alimentation, QStringLiteral("Alimentation à découpage")};
 
 Decoup& openDecoup(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(decoupMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Decoup>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Decoup>(decoupMenu);
 }
 
 QStringList sorted(QStringList names) {
@@ -100,28 +94,6 @@ std::vector<std::pair<QString, double>> wordCentres(const PageOp& run) {
     return words;
 }
 
-// What a modal results window showed when it came up.
-struct SeenResult {
-    QString caption;
-    std::vector<PrintedLine> lines;
-    QStringList pictures;
-    int figureBottom = 0;  // of the convention figure
-    int count = 0;
-};
-
-Driver::Answer recordResult(SeenResult& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            ++seen.count;
-            seen.caption = w.windowTitle();
-            seen.lines = w.page().printedLines();
-            seen.pictures = Driver::pagePictures(w);
-            seen.figureBottom =
-                w.findChild<QWidget*>(QStringLiteral("ImageConvention"))->geometry().bottom();
-        },
-        Driver::enter());
-}
-
 }  // namespace
 
 class TestDecoup : public QObject {
@@ -142,87 +114,64 @@ private slots:
 };
 
 void TestDecoup::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 // Each row: a control of Decoup (once opened) or of Fly (as designed), where it stands, its
 // caption and tooltip, and whether it is visible.
 void TestDecoup::windowDesign_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    auto row = [](const char* window, const char* name, QRect rect, const char* caption,
-                  const char* tooltip, bool visible) {
-        QTest::addRow("%s %s", window, name)
-            << QString::fromUtf8(window) << QString::fromUtf8(name) << rect
-            << QString::fromUtf8(caption) << QString::fromUtf8(tooltip) << visible;
-    };
-    row("Decoup", "ImageStruct1", twipsRect(960, 960, 7080, 885), "",
-        "Structure avec transformateur en tête", true);
-    row("Decoup", "ImageStruct2", twipsRect(960, 2880, 7410, 885), "",
-        "Structure avec transformateur intermédiaire", true);
-    row("Decoup", "BPTransfoHF", twipsRect(4560, 3120, 375, 255), "?",
-        "Transformateur pour alimentation à découpage", true);
-    row("Decoup", "BPConvention", twipsRect(1680, 5040, 1095, 495), "Convention",
-        "Convention utilisée pour les transformateurs", true);
-    row("Decoup", "BPForward", twipsRect(3000, 5040, 1095, 495), "Forward",
-        "Alimentation à découpage de type Forward", true);
-    row("Decoup", "BPFlyComplete", twipsRect(4320, 5040, 1095, 495), "Flyback...",
-        "Alimentation à découpage de type Flyback à démagnétisation complète", true);
-    row("Decoup", "BPFlyIncomplete", twipsRect(5640, 5040, 1095, 495), "Flyback...",
-        "Alimentation à découpage de type Flyback à démagnétisation incomplète", true);
-    row("Decoup", "BPIndustrie", twipsRect(6960, 5040, 495, 495), "",
-        "Alimentation à découpage industrielle", true);
-    row("Decoup", "Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
-        "Retour au menu principal", true);
-    row("Decoup", "ImageImprimer", twipsRect(960, 5040, 480, 480), "", "Imprimer", true);
-    row("Fly", "ImageCourbe", twipsRect(120, 120, 2835, 5460), "", "", false);
-    row("Fly", "ImageOscillo", twipsRect(240, 240, 480, 480), "", "Oscillogrammes", false);
-    row("Fly", "ImageCourbeFlyComplete", twipsRect(120, 120, 2835, 5460), "", "Oscillogrammes",
-        false);
-    row("Fly", "ImageCourbeFlyIncomplete", twipsRect(120, 120, 2835, 5460), "", "Oscillogrammes",
-        false);
-    row("Fly", "ImageCourbeForward", twipsRect(120, 120, 2835, 5460), "", "", false);
-    row("Fly", "ImageFly", twipsRect(5280, 120, 2790, 1545), "", "Schéma du montage", false);
-    row("Fly", "ImageForward", twipsRect(3840, 120, 4275, 1800), "", "Schéma du montage", false);
-    row("Fly", "Frame1", twipsRect(3120, 2160, 5535, 2775), "", "", true);
-    row("Fly", "Text1", QRect(twipsRect(0, 120, 5415, 2535)), "", "", true);
-    row("Fly", "BPChoix", twipsRect(3360, 2520, 495, 495), "", "Choix des composants", false);
-    row("Fly", "Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner", "Page précédente", true);
-    row("Fly", "ImageImprimer", twipsRect(6720, 5040, 480, 480), "", "Imprimer", true);
+    addDesignColumn();
+    addDesignRow("Decoup", {"ImageStruct1", twipsRect(960, 960, 7080, 885), "",
+                            "Structure avec transformateur en tête"});
+    addDesignRow("Decoup", {"ImageStruct2", twipsRect(960, 2880, 7410, 885), "",
+                            "Structure avec transformateur intermédiaire"});
+    addDesignRow("Decoup", {"BPTransfoHF", twipsRect(4560, 3120, 375, 255), "?",
+                            "Transformateur pour alimentation à découpage"});
+    addDesignRow("Decoup", {"BPConvention", twipsRect(1680, 5040, 1095, 495), "Convention",
+                            "Convention utilisée pour les transformateurs"});
+    addDesignRow("Decoup", {"BPForward", twipsRect(3000, 5040, 1095, 495), "Forward",
+                            "Alimentation à découpage de type Forward"});
+    addDesignRow("Decoup", {"BPFlyComplete", twipsRect(4320, 5040, 1095, 495), "Flyback...",
+                            "Alimentation à découpage de type Flyback à démagnétisation complète"});
+    addDesignRow("Decoup",
+                 {"BPFlyIncomplete", twipsRect(5640, 5040, 1095, 495), "Flyback...",
+                  "Alimentation à découpage de type Flyback à démagnétisation incomplète"});
+    addDesignRow("Decoup", {"BPIndustrie", twipsRect(6960, 5040, 495, 495), "",
+                            "Alimentation à découpage industrielle"});
+    addDesignRow("Decoup", {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
+                            "Retour au menu principal"});
+    addDesignRow("Decoup", {"ImageImprimer", twipsRect(960, 5040, 480, 480), "", "Imprimer"});
+    addDesignRow("Fly", {"ImageCourbe", twipsRect(120, 120, 2835, 5460), "", "", false, ""});
+    addDesignRow("Fly",
+                 {"ImageOscillo", twipsRect(240, 240, 480, 480), "", "Oscillogrammes", false});
+    addDesignRow("Fly", {"ImageCourbeFlyComplete", twipsRect(120, 120, 2835, 5460), "",
+                         "Oscillogrammes", false});
+    addDesignRow("Fly", {"ImageCourbeFlyIncomplete", twipsRect(120, 120, 2835, 5460), "",
+                         "Oscillogrammes", false});
+    addDesignRow("Fly", {"ImageCourbeForward", twipsRect(120, 120, 2835, 5460), "", "", false});
+    addDesignRow("Fly",
+                 {"ImageFly", twipsRect(5280, 120, 2790, 1545), "", "Schéma du montage", false});
+    addDesignRow(
+        "Fly", {"ImageForward", twipsRect(3840, 120, 4275, 1800), "", "Schéma du montage", false});
+    addDesignRow("Fly", {"Frame1", twipsRect(3120, 2160, 5535, 2775), "", ""});
+    addDesignRow("Fly", {"Text1", QRect(twipsRect(0, 120, 5415, 2535)), "", ""});
+    addDesignRow("Fly",
+                 {"BPChoix", twipsRect(3360, 2520, 495, 495), "", "Choix des composants", false});
+    addDesignRow("Fly",
+                 {"Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner", "Page précédente"});
+    addDesignRow("Fly", {"ImageImprimer", twipsRect(6720, 5040, 480, 480), "", "Imprimer"});
 }
 
 void TestDecoup::windowDesign() {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Decoup& decoup = openDecoup(driver);
-    Window& w = window == u"Fly" ? static_cast<Window&>(driver.program().get<Fly>())
-                                 : static_cast<Window&>(decoup);
-    QWidget* control = w.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
+    Window& w = row.window == u"Fly" ? static_cast<Window&>(driver.program().get<Fly>())
+                                     : static_cast<Window&>(decoup);
     // Fly is hidden: what counts is whether the control itself is shown with its window.
-    QCOMPARE(control->isVisibleTo(&w), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
-    if (name == u"Frame1")
+    QWidget* control = checkDesignedControl(w, row, Visibility::WithItsWindow);
+    if (control && row.name == u"Frame1")
         QVERIFY(!control->isEnabled());  // its text cannot be edited
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), name == u"ImageCourbe"
-                                              ? QString()
-                                              : QStringLiteral(":/pictures/%1.svg").arg(name));
 }
 
 void TestDecoup::structurePageBesideItsDiagrams() {
@@ -297,22 +246,27 @@ void TestDecoup::reopeningShowsThePageOnce() {
 void TestDecoup::conventionPage() {
     Driver driver;
     Decoup& decoup = openDecoup(driver);
-    SeenResult seen;
-    driver.answer(recordResult(seen));
+    QList<SeenWindow> seen;
+    int figureBottom = 0;  // of the convention figure
+    driver.answer(record(
+        seen, windowKey,
+        Driver::inspect(
+            [&figureBottom](Window& w) {
+                figureBottom =
+                    w.findChild<QWidget*>(QStringLiteral("ImageConvention"))->geometry().bottom();
+            },
+            Driver::enter())));
     decoup.ui().BPForward->setFocus();
     QVERIFY(driver.click(QStringLiteral("Decoup"), QStringLiteral("BPConvention")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.caption, QStringLiteral("Convention utilisée pour les transformateurs"));
-    QCOMPARE(seen.pictures, QStringList{"ImageConvention"});
-    QStringList text;
-    for (const PrintedLine& l : seen.lines)
-        text << l.text;
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Convention utilisée pour les transformateurs"));
+    QCOMPARE(seen[0].pictures, QStringList{"ImageConvention"});
     const QStringList expected = decoupConventionText().split(QStringLiteral("\r\n"));
-    QCOMPARE(text.mid(0, expected.size()), expected);
+    QCOMPARE(texts(seen[0].lines).mid(0, expected.size()), expected);
     // The text starts at 150 pixels, below the figure.
-    QCOMPARE(seen.lines.front().y, 150.0);
-    QVERIFY(seen.lines.front().y > seen.figureBottom);
+    QCOMPARE(seen[0].lines.front().y, 150.0);
+    QVERIFY(seen[0].lines.front().y > figureBottom);
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
     QCOMPARE(decoup.focusWidget(), decoup.annuler());
 
@@ -325,13 +279,13 @@ void TestDecoup::conventionPage() {
 void TestDecoup::transformerPage() {
     Driver driver;
     Decoup& decoup = openDecoup(driver);
-    SeenResult seen;
-    driver.answer(recordResult(seen));
+    QList<SeenWindow> seen;
+    driver.answer(record(seen, windowKey, Driver::enter()));
     decoup.ui().BPConvention->setFocus();
     QVERIFY(driver.click(QStringLiteral("Decoup"), QStringLiteral("BPTransfoHF")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
-    QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
     QCOMPARE(decoup.focusWidget(), decoup.annuler());
     QVERIFY(decoup.isVisible() && decoup.isEnabled());
     QVERIFY(!driver.window(QStringLiteral("TransHF"))->isVisible());

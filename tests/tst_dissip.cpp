@@ -19,6 +19,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/heatsink/dissip.h"
@@ -28,20 +30,6 @@ using namespace volterna;
 namespace {
 
 const QStringList dissipMenu{bar::dissipateur};
-
-// What one modal window looked like when it came up.
-struct Seen {
-    QString key;  // tj, ta, pth, jc, cr, i (the six prompts), msge, result, exemple
-    QString caption;
-    QString entry;  // the prompt's entry box
-    QString selected;
-    QString text;  // the prompt or message text
-    std::vector<PrintedLine> lines;
-    std::vector<PageOp> ops;
-    QString button;  // the caption and tooltip of the window's Annuler
-    QString buttonTip;
-    QSize client;
-};
 
 // The six prompts as the student reads them: key, default answer, text.
 struct PromptSeen {
@@ -71,66 +59,8 @@ QString keyOf(Window& w) {
     return QStringLiteral("?") + text;
 }
 
-Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            Seen s;
-            s.key = keyOf(w);
-            s.caption = w.windowTitle();
-            if (auto* entry = w.findChild<QLineEdit*>(QStringLiteral("TexteValeur"))) {
-                s.entry = entry->text();
-                s.selected = entry->selectedText();
-            }
-            if (auto* text = w.findChild<QTextEdit*>(QStringLiteral("Texte")))
-                s.text = text->toPlainText();
-            if (auto* button = w.findChild<QPushButton*>(QStringLiteral("Annuler"))) {
-                s.button = button->text();
-                s.buttonTip = button->toolTip();
-            }
-            s.lines = w.page().printedLines();
-            s.ops = w.page().ops();
-            s.client = w.clientSize();
-            seen << s;
-        },
-        std::move(then));
-}
-
-// An answer written as a word: "" Annuler, "<empty>" an emptied entry box and OK, "!" the
-// window's default button with Enter, anything else is typed and sent with OK.
-Driver::Answer answerFor(const QString& word) {
-    if (word.isEmpty())
-        return Driver::cancel();
-    if (word == u"<empty>")
-        return Driver::emptyThenOk();
-    if (word == u"!")
-        return Driver::enter();
-    return Driver::type(word);
-}
-
-QStringList keys(const QList<Seen>& seen) {
-    QStringList k;
-    for (const Seen& s : seen)
-        k << s.key;
-    return k;
-}
-
-QStringList texts(const std::vector<PrintedLine>& lines) {
-    QStringList t;
-    for (const PrintedLine& l : lines)
-        t << l.text;
-    return t;
-}
-
 Dissip& openDissip(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(dissipMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Dissip>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Dissip>(dissipMenu);
 }
 
 bool isIndented(const QString& line, int spaces) {
@@ -168,56 +98,33 @@ private slots:
 };
 
 void TestDissip::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestDissip::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    QTest::addRow("BPMontage") << "BPMontage" << twipsRect(1680, 5040, 1095, 495) << "Montage"
-                               << "Montage d'un semi-conducteur sur dissipateur" << true;
-    QTest::addRow("BPExercice") << "BPExercice" << twipsRect(3000, 5040, 1095, 495) << "Exercice"
-                                << "Pose un exercice d'évaluation des connaissances" << true;
-    QTest::addRow("BPCalcul") << "BPCalcul" << twipsRect(4320, 5040, 1095, 495) << "Calcul"
-                              << "Calcul de la résistance thermique du dissipateur" << true;
-    QTest::addRow("BPExemple") << "BPExemple" << twipsRect(5640, 5040, 1095, 495) << "Exemple"
-                               << "Alimentation linéaire régulée en tension  5V - 1A" << true;
-    QTest::addRow("BPIndustrie") << "BPIndustrie" << twipsRect(6960, 5040, 495, 495) << ""
-                                 << "Dissipateurs industriels" << true;
-    QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
-                             << "Retour au menu principal" << true;
-    QTest::addRow("ImageRestherm1") << "ImageRestherm1" << QRect(416, 24, 162, 37) << ""
-                                    << "Schéma équivalent" << true;
-    QTest::addRow("ImageResTherm2") << "ImageResTherm2" << QRect(360, 160, 220, 37) << ""
-                                    << "Schéma équivalent" << true;
-    QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(960, 5040, 480, 480) << ""
-                                   << "Imprimer" << true;
+    addDesignColumn();
+    addDesignRow({"BPMontage", twipsRect(1680, 5040, 1095, 495), "Montage",
+                  "Montage d'un semi-conducteur sur dissipateur"});
+    addDesignRow({"BPExercice", twipsRect(3000, 5040, 1095, 495), "Exercice",
+                  "Pose un exercice d'évaluation des connaissances"});
+    addDesignRow({"BPCalcul", twipsRect(4320, 5040, 1095, 495), "Calcul",
+                  "Calcul de la résistance thermique du dissipateur"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension  5V - 1A"});
+    addDesignRow({"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Dissipateurs industriels"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageRestherm1", QRect(416, 24, 162, 37), "", "Schéma équivalent"});
+    addDesignRow({"ImageResTherm2", QRect(360, 160, 220, 37), "", "Schéma équivalent"});
+    addDesignRow({"ImageImprimer", twipsRect(960, 5040, 480, 480), "", "Imprimer"});
 }
 
 void TestDissip::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Dissip& dissip = openDissip(driver);
     QCOMPARE(dissip.clientSize(), twipsSize(8970, 5685));
-    QWidget* control = dissip.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
+    checkDesignedControl(dissip, row);
 }
 
 void TestDissip::pageLinesAndPictures() {
@@ -360,9 +267,9 @@ void TestDissip::calculatorRuns() {
     Driver driver;
     Dissip& dissip = openDissip(driver);
     const QStringList dissipPage = dissip.page().textLines();
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     for (const QString& a : answers)
-        driver.answer(record(seen, answerFor(a)));
+        driver.answer(record(seen, keyOf, answerFor(a)));
     dissip.ui().BPExemple->setFocus();
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPCalcul")));
 
@@ -376,7 +283,7 @@ void TestDissip::calculatorRuns() {
     std::map<QString, const PromptSeen*> byKey;
     for (const PromptSeen& p : prompts)
         byKey[QString::fromUtf8(p.key)] = &p;
-    for (const Seen& s : seen) {
+    for (const SeenWindow& s : seen) {
         if (s.key == u"msge") {
             QCOMPARE(s.text, QStringLiteral("Il y a certainement une erreur dans les valeurs") +
                                  QString(29, u' ') + QStringLiteral("que vous avez données..."));
@@ -392,7 +299,7 @@ void TestDissip::calculatorRuns() {
     const bool resultShown = windows.contains(QStringLiteral("result"));
     QCOMPARE(!shown.isEmpty(), resultShown);
     if (resultShown) {
-        const Seen& result = seen.last();
+        const SeenWindow& result = seen.last();
         QCOMPARE(result.caption, QStringLiteral("Résultats des calculs du dissipateur"));
         const QStringList lines = texts(result.lines);
         QVERIFY(lines.size() >= 16);
@@ -415,10 +322,10 @@ void TestDissip::calculatorRuns() {
 void TestDissip::resultValuesStandInOneColumn() {
     Driver driver;
     openDissip(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     for (const char* a : {"-12.375", "-40", "0,55", "0.123", "0", "9.99"})
         driver.answer(Driver::type(QString::fromUtf8(a)));
-    driver.answer(record(seen, Driver::enter()));
+    driver.answer(record(seen, keyOf, Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPCalcul")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
     QCOMPARE(seen.size(), 1);
@@ -447,16 +354,16 @@ void TestDissip::resultValuesStandInOneColumn() {
 void TestDissip::examplePage() {
     Driver driver;
     Dissip& dissip = openDissip(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     bool integreShown = false;
-    driver.answer(
-        record(seen, Driver::inspect(
-                         [&](Window& w) {
-                             integreShown =
-                                 w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
-                         },
-                         Driver::enter())));
-    driver.answer(record(seen, Driver::enter()));
+    driver.answer(record(
+        seen, keyOf,
+        Driver::inspect(
+            [&](Window& w) {
+                integreShown = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
+            },
+            Driver::enter())));
+    driver.answer(record(seen, keyOf, Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPExemple")));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPExemple")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
@@ -521,15 +428,15 @@ void TestDissip::examplePage() {
 void TestDissip::exercisePages() {
     Driver driver;
     Dissip& dissip = openDissip(driver);
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     // The student moves on with the mouse on the first pages and with Enter on the last.
     for (int i = 0; i < 3; ++i)
-        driver.answer(record(seen, Driver::clickButton(QStringLiteral("Annuler"))));
-    driver.answer(record(seen, Driver::enter()));
+        driver.answer(record(seen, keyOf, Driver::clickButton(QStringLiteral("Annuler"))));
+    driver.answer(record(seen, keyOf, Driver::enter()));
     // Then another user of the results window: the calculator with its defaults.
     for (int i = 0; i < 6; ++i)
         driver.answer(Driver::enter());
-    driver.answer(record(seen, Driver::enter()));
+    driver.answer(record(seen, keyOf, Driver::enter()));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPExercice")));
     QCOMPARE(dissip.focusWidget(), dissip.annuler());
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPCalcul")));
@@ -539,7 +446,7 @@ void TestDissip::exercisePages() {
     const int lastLine[] = {4, 9, 13, 23};
     const QStringList whole = texts(seen[3].lines);
     for (int p = 0; p < 4; ++p) {
-        const Seen& s = seen[p];
+        const SeenWindow& s = seen[p];
         QCOMPARE(s.caption, QStringLiteral("Exercice d'évaluation des connaissances"));
         QCOMPARE(s.button, p < 3 ? QStringLiteral("Suite") : QStringLiteral("Retourner"));
         QCOMPARE(s.buttonTip, p < 3 ? QString() : QStringLiteral("Page précédente"));
@@ -692,24 +599,25 @@ void TestDissip::mountingDrawing() {
     Driver driver;
     Dissip& dissip = openDissip(driver);
     Program& program = driver.program();
-    QList<Seen> seen;
+    QList<SeenWindow> seen;
     QPointF originShown;
     FillStyle fillLeft = FillStyle::Solid;
     DrawStyle styleLeft = DrawStyle::Dash;
     QColor fillColorLeft;
-    driver.answer(record(seen, Driver::inspect(
-                                   [&](Window& w) {
-                                       originShown = {program.origineX, program.origineY};
-                                       fillLeft = w.page().fillStyle();
-                                       styleLeft = w.page().drawStyle();
-                                       fillColorLeft = w.page().fillColor();
-                                   },
-                                   Driver::enter())));
+    driver.answer(record(seen, keyOf,
+                         Driver::inspect(
+                             [&](Window& w) {
+                                 originShown = {program.origineX, program.origineY};
+                                 fillLeft = w.page().fillStyle();
+                                 styleLeft = w.page().drawStyle();
+                                 fillColorLeft = w.page().fillColor();
+                             },
+                             Driver::enter())));
     QVERIFY(driver.click(QStringLiteral("Dissip"), QStringLiteral("BPMontage")));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
     QCOMPARE(dissip.focusWidget(), dissip.annuler());
     QCOMPARE(seen.size(), 1);
-    const Seen& s = seen[0];
+    const SeenWindow& s = seen[0];
     QCOMPARE(s.caption, QStringLiteral("Montage isolé d'un semi-conducteur sur dissipateur"));
     QCOMPARE(originShown, QPointF(200, 190));
     QCOMPARE(QPointF(program.origineX, program.origineY), QPointF(200, 190));

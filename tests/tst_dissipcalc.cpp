@@ -6,21 +6,10 @@
 
 #include <QtTest>
 
+#include "support/printtext.h"
 #include "topics/heatsink/dissipcalc.h"
 
 using namespace volterna;
-
-namespace {
-
-// The lines of a Print text; the Print statement ends the last line, so a text that ends with
-// a line break of its own (an empty line more on the page) has none.
-QStringList linesOf(const QString& text) {
-    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
-        return {};
-    return text.split(QStringLiteral("\r\n"));
-}
-
-}  // namespace
 
 class TestDissipCalc : public QObject {
     Q_OBJECT

@@ -23,6 +23,8 @@
 #include "shell/twips.h"
 #include "shell/window.h"
 #include "support/driver.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "surface/pageview.h"
@@ -40,19 +42,10 @@ const QString inductorCaption = QStringLiteral("Détermination de l'inductance")
 const QString capacitorCaption = QStringLiteral("Détermination du condensateur");
 const QString promptCaption = QStringLiteral("Calcul d'un filtre L - C");
 
-// What one modal window looked like when it came up.
-struct Seen {
-    QString key;  // v, f, ir, dvr, type (the five prompts), msge, result, exemple
-    QString caption;
-    QString entry;  // the prompt's entry box
-    QString selected;
-    QString text;  // the prompt or message text
-    std::vector<PrintedLine> lines;
-    QStringList spoken;  // the page as assistive technologies read it, line by line
-    QString checkedOption;
-    bool entryVisible = false;
-    QSize client;
-    QStringList pictures;  // the pictures shown
+// What one modal window looked like when it came up, with the page as assistive technologies
+// read it, line by line.
+struct Seen : SeenWindow {
+    QStringList spoken;
 };
 
 QString keyOf(Window& w) {
@@ -72,69 +65,17 @@ QString keyOf(Window& w) {
 Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
     return Driver::inspect(
         [&seen](Window& w) {
-            Seen s;
-            s.key = keyOf(w);
-            s.caption = w.windowTitle();
-            if (auto* entry = w.findChild<QLineEdit*>(QStringLiteral("TexteValeur"))) {
-                s.entry = entry->text();
-                s.selected = entry->selectedText();
-                s.entryVisible = entry->isVisible();
-            }
-            if (auto* text = w.findChild<QTextEdit*>(QStringLiteral("Texte")))
-                s.text = text->toPlainText();
-            for (auto* option : w.findChildren<QRadioButton*>())
-                if (option->isChecked())
-                    s.checkedOption = option->objectName();
-            s.pictures = Driver::pagePictures(w);
-            s.lines = w.page().printedLines();
+            Seen s{seenWindow(w, keyOf)};
             if (QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w.pageView()))
                 if (QAccessibleTextInterface* text = view->textInterface())
                     s.spoken = text->text(0, text->characterCount()).split(u'\n');
-            s.client = w.clientSize();
             seen << s;
         },
         std::move(then));
 }
 
-// An answer written as a word: "" Annuler, "<empty>" an emptied entry box and OK, "@Name" picks
-// the option Name, "@" or "!" presses Enter (the preset option, OK of the message, Retourner of
-// the results), anything else is typed and sent with OK.
-Driver::Answer answerFor(const QString& word) {
-    if (word.isEmpty())
-        return Driver::cancel();
-    if (word == u"<empty>")
-        return Driver::emptyThenOk();
-    if (word == u"@" || word == u"!")
-        return Driver::enter();
-    if (word.startsWith(u'@'))
-        return Driver::pick(word.mid(1));
-    return Driver::type(word);
-}
-
-QStringList keys(const QList<Seen>& seen) {
-    QStringList k;
-    for (const Seen& s : seen)
-        k << s.key;
-    return k;
-}
-
-QStringList texts(const std::vector<PrintedLine>& lines) {
-    QStringList t;
-    for (const PrintedLine& l : lines)
-        t << l.text;
-    return t;
-}
-
 FiltreLC& openLc(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(lcMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<FiltreLC>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<FiltreLC>(lcMenu);
 }
 
 // The right end of the printed text of a line, in pixels.
@@ -178,71 +119,51 @@ private slots:
 };
 
 void TestFiltreLC::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestFiltreLC::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");  // once the L-C page is shown
-    QTest::addRow("BPSignaux") << "BPSignaux" << twipsRect(3000, 5040, 1095, 495) << "Signaux"
-                               << "Amplitude du fondamental des principaux signaux" << true;
-    QTest::addRow("BPCalcul") << "BPCalcul" << twipsRect(4320, 5040, 1095, 495) << "Calcul"
-                              << "Calculer un filtre L-C" << true;
-    QTest::addRow("BPExemple") << "BPExemple" << twipsRect(5640, 5040, 1095, 495) << "Exemple"
-                               << "Alimentation continue 30v - 6A" << true;
-    QTest::addRow("BPCondensateur") << "BPCondensateur" << twipsRect(4200, 1440, 375, 375) << "C?"
-                                    << "Détermination du condensateur" << true;
-    QTest::addRow("BPInductance") << "BPInductance" << twipsRect(4200, 0, 375, 375) << "L?"
-                                  << "Détermination de l'inductance" << true;
-    QTest::addRow("BPIndustrie") << "BPIndustrie" << twipsRect(6960, 5040, 495, 495) << ""
-                                 << "Composants pour filtres industriels" << true;
-    QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
-                             << "Retour au menu principal" << true;
-    QTest::addRow("ImageFiltre") << "ImageFiltre" << twipsRect(6000, 0, 2595, 2400) << ""
-                                 << "Oscillogrammes" << true;
-    QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(2280, 5040, 480, 480) << ""
-                                   << "Imprimer" << true;
-    QTest::addRow("ImageCourbeInductance")
-        << "ImageCourbeInductance" << twipsRect(6360, 840, 2400, 1500) << ""
-        << "" << false;
-    QTest::addRow("ImageFiltreLC") << "ImageFiltreLC" << twipsRect(2040, 360, 3585, 2070) << ""
-                                   << "Schéma du montage" << true;
+    addDesignColumn();
+    addDesignRow({"BPSignaux", twipsRect(3000, 5040, 1095, 495), "Signaux",
+                  "Amplitude du fondamental des principaux signaux"});
+    addDesignRow(
+        {"BPCalcul", twipsRect(4320, 5040, 1095, 495), "Calcul", "Calculer un filtre L-C"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation continue 30v - 6A"});
+    addDesignRow(
+        {"BPCondensateur", twipsRect(4200, 1440, 375, 375), "C?", "Détermination du condensateur"});
+    addDesignRow(
+        {"BPInductance", twipsRect(4200, 0, 375, 375), "L?", "Détermination de l'inductance"});
+    addDesignRow({"BPIndustrie", twipsRect(6960, 5040, 495, 495), "",
+                  "Composants pour filtres industriels"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageFiltre", twipsRect(6000, 0, 2595, 2400), "", "Oscillogrammes"});
+    addDesignRow({"ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer"});
+    addDesignRow({"ImageCourbeInductance", twipsRect(6360, 840, 2400, 1500), "", "", false});
+    addDesignRow({"ImageFiltreLC", twipsRect(2040, 360, 3585, 2070), "", "Schéma du montage"});
 }
 
 void TestFiltreLC::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     // At design the three pictures are hidden; the print picture stands on every page window.
     FiltreLC& lc = driver.program().get<FiltreLC>();
     QCOMPARE(lc.windowTitle(), QStringLiteral("Filtre"));
-    QWidget* control = lc.findChild<QWidget*>(name);
+    QWidget* control = lc.findChild<QWidget*>(row.name);
     QVERIFY(control);
-    QCOMPARE(control->isVisibleTo(&lc), !name.startsWith(u"Image") || name == u"ImageImprimer");
+    QCOMPARE(control->isVisibleTo(&lc),
+             !row.name.startsWith(u"Image") || row.name == u"ImageImprimer");
 
     openLc(driver);
     QCOMPARE(lc.clientSize(), twipsSize(8970, 5685));
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-        // The small buttons stand over the schematic and are not hidden by it.
-        if (caption.endsWith(u'?')) {
-            QVERIFY(rect.intersects(lc.ui().ImageFiltreLC->geometry()));
-            QCOMPARE(lc.childAt(rect.center()), control);
-        }
+    if (!checkDesignedControl(lc, row))
+        return;
+    // The small buttons stand over the schematic and are not hidden by it.
+    if (qobject_cast<QPushButton*>(control) && row.caption.endsWith(u'?')) {
+        QVERIFY(row.rect.intersects(lc.ui().ImageFiltreLC->geometry()));
+        QCOMPARE(lc.childAt(row.rect.center()), control);
     }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
 }
 
 void TestFiltreLC::lcPageLayout() {

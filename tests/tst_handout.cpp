@@ -23,6 +23,7 @@
 #include <QTest>
 #include <climits>
 
+#include "app/windows.h"
 #include "shell/booklet.h"
 #include "shell/pageprint.h"
 #include "shell/papersheet.h"
@@ -393,7 +394,7 @@ void TestHandout::booklet() {
     QFETCH(QString, topic);
     QFETCH(QStringList, outline);
     Driver driver;
-    const Booklet booklet = makeBooklet(topic);
+    const Booklet booklet = makeBooklet(topic, createWindow);
     QCOMPARE(booklet.problems, QStringList());
     QTemporaryDir dir;
     const QString path = dir.filePath(topic + QStringLiteral(".pdf"));
@@ -414,7 +415,7 @@ void TestHandout::bookletLeavesStudentWindows() {
     QVERIFY(driver.chooseMenu(condoMenu));
     const QStringList page = driver.pageText(QStringLiteral("Condo"));
     const QList<QWidget*> before = Driver::liveTopLevels();
-    const Booklet booklet = makeBooklet(QStringLiteral("all"));
+    const Booklet booklet = makeBooklet(QStringLiteral("all"), createWindow);
     QCOMPARE(booklet.problems, QStringList());
     QCOMPARE(booklet.chapters.size(), bookletTopics().size());
     QCOMPARE(&Program::instance(), &driver.program());
@@ -450,7 +451,8 @@ void TestHandout::printedBookletGetsBookmarks() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    QCOMPARE(printBooklet(makeBooklet(QStringLiteral("condensateur")), printer), QString());
+    QCOMPARE(printBooklet(makeBooklet(QStringLiteral("condensateur"), createWindow), printer),
+             QString());
     QCOMPARE(pdfOutline(path).size(), 3);
     QCOMPARE(pdfPages(path), 3);
     QVERIFY(!pdfFonts(path).isEmpty());

@@ -18,7 +18,7 @@
 #include <functional>
 #include <limits>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "shell/program.h"
 #include "shell/window.h"
 #include "support/driver.h"
@@ -254,8 +254,7 @@ private slots:
 };
 
 void TestHostile::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestHostile::hostileAnswers_data() {

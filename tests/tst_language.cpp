@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <string_view>
 
+#include "core/numtext.h"
 #include "shell/language.h"
-#include "shell/numtext.h"
 
 using namespace volterna;
 

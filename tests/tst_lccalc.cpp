@@ -6,7 +6,8 @@
 
 #include <QtTest>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
+#include "support/printtext.h"
 #include "topics/filter/lccalc.h"
 
 using namespace volterna;
@@ -14,14 +15,6 @@ using namespace volterna;
 Q_DECLARE_METATYPE(volterna::LcInput)
 
 namespace {
-
-// The lines of a Print text; the Print statement ends the last line, so a text that ends with
-// a line break of its own (an empty line more on the page) has none.
-QStringList linesOf(const QString& text) {
-    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
-        return {};
-    return text.split(QStringLiteral("\r\n"));
-}
 
 // A statement written as it reads in a listing: texts quoted, numbers in Str form, the
 // separators "," and ";".

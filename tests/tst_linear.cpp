@@ -19,6 +19,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/linear/linear.h"
@@ -35,22 +37,14 @@ QStringList linesOf(const QString& text) {
 }
 
 Linear& openLinear(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(linearMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Linear>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Linear>(linearMenu);
 }
 
 // Text runs that go past the right edge of their page (they would be cut off).
-QStringList cutRuns(const Window& w, const std::vector<PageOp>& ops) {
+QStringList cutRuns(int width, const std::vector<PageOp>& ops) {
     QStringList cut;
     for (const PageOp& op : ops)
-        if (op.kind == PageOp::Kind::Text && op.p1.x() + op.textWidth > w.clientSize().width())
+        if (op.kind == PageOp::Kind::Text && op.p1.x() + op.textWidth > width)
             cut << op.text;
     return cut;
 }
@@ -84,29 +78,6 @@ QRectF elementBox(const Picture& picture, const QString& id) {
                   at.top() + (box.top() - view.top()) * sy, box.width() * sx, box.height() * sy);
 }
 
-// What the example window looked like when it came up.
-struct SeenExemple {
-    QString caption;
-    QStringList page;
-    QStringList cut;
-    bool integre = false;
-    bool filtreLC = true;
-};
-
-Driver::Answer lookAtExemple(QList<SeenExemple>& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            SeenExemple s;
-            s.caption = w.windowTitle();
-            s.page = w.page().textLines();
-            s.cut = cutRuns(w, w.page().ops());
-            s.integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->isVisible();
-            s.filtreLC = w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
-            seen << s;
-        },
-        Driver::enter());
-}
-
 }  // namespace
 
 class TestLinear : public QObject {
@@ -127,8 +98,7 @@ private slots:
 };
 
 void TestLinear::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 // Each row: the pages chosen one after the other from "Alimentation"; each must show alone.
@@ -147,10 +117,8 @@ void TestLinear::generalPages() {
     driver.passSplash();
     Window* menu = driver.window(QStringLiteral("Menu"));
 
-    struct Seen {
-        QString caption;
-        QStringList page;
-        QStringList cut;
+    // What each page showed, whether it was shown modal and whether the menu stayed enabled.
+    struct Seen : SeenWindow {
         bool modal = false;
         bool menuEnabled = false;
     };
@@ -158,9 +126,10 @@ void TestLinear::generalPages() {
     for (const QString& item : items) {
         driver.answer(Driver::inspect(
             [&seen, menu](Window& w) {
-                seen << Seen{w.windowTitle(), w.page().textLines(), cutRuns(w, w.page().ops()),
-                             QApplication::activeModalWidget() == &w && w.isModal(),
-                             menu->isEnabled()};
+                Seen s{seenWindow(w, windowKey)};
+                s.modal = QApplication::activeModalWidget() == &w && w.isModal();
+                s.menuEnabled = menu->isEnabled();
+                seen << s;
             },
             Driver::enter()));
         QVERIFY(driver.chooseMenu({bar::alimentation, item}));
@@ -174,7 +143,8 @@ void TestLinear::generalPages() {
         const bool general = items[i] == u"Généralités";
         QCOMPARE(seen[i].caption, general ? generalPageCaption() : comparisonPageCaption());
         QCOMPARE(seen[i].page, linesOf(general ? generalPageText() : comparisonPageText()));
-        QVERIFY2(seen[i].cut.isEmpty(), qPrintable(seen[i].cut.join(u'|')));
+        const QStringList cut = cutRuns(seen[i].client.width(), seen[i].ops);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
         // Shown modal from the menu, which is never disabled: the modal window blocks it.
         QVERIFY(seen[i].modal);
         QVERIFY(seen[i].menuEnabled);
@@ -182,57 +152,32 @@ void TestLinear::generalPages() {
 }
 
 void TestLinear::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");  // once the menu item has opened the window
-    QTest::addRow("ImageStructLin") << "ImageStructLin" << twipsRect(1440, 840, 7050, 885) << ""
-                                    << "Structure d'une alimentation linéaire" << true;
-    QTest::addRow("BPVoir") << "BPVoir" << twipsRect(6270, 1230, 600, 435) << ""
-                            << "Fonctionnement du régulateur" << true;
-    QTest::addRow("ImageRegul") << "ImageRegul" << twipsRect(840, 3240, 1740, 1590) << ""
-                                << "Schéma simplifié du régulateur" << false;
-    QTest::addRow("Frame3") << "Frame3" << twipsRect(3360, 3120, 5295, 1815) << ""
-                            << "" << false;
-    QTest::addRow("BPApplication")
-        << "BPApplication" << twipsRect(4320, 5040, 1095, 495) << "Application"
-        << "Régulateur de tension intégré" << true;
-    QTest::addRow("BPExemple") << "BPExemple" << twipsRect(5640, 5040, 1095, 495) << "Exemple"
-                               << "Alimentation linéaire régulée en tension  5V - 1A" << true;
-    QTest::addRow("BPIndustrie") << "BPIndustrie" << twipsRect(6960, 5040, 495, 495) << ""
-                                 << "Alimentation linéaire industrielle" << true;
-    QTest::addRow("Annuler") << "Annuler" << twipsRect(7680, 5040, 1095, 495) << "Retourner"
-                             << "Retour au menu principal" << true;
-    QTest::addRow("ImageImprimer") << "ImageImprimer" << twipsRect(3480, 5040, 480, 480) << ""
-                                   << "Imprimer" << true;
+    addDesignColumn();
+    addDesignRow({"ImageStructLin", twipsRect(1440, 840, 7050, 885), "",
+                  "Structure d'une alimentation linéaire"});
+    addDesignRow({"BPVoir", twipsRect(6270, 1230, 600, 435), "", "Fonctionnement du régulateur"});
+    addDesignRow({"ImageRegul", twipsRect(840, 3240, 1740, 1590), "",
+                  "Schéma simplifié du régulateur", false});
+    addDesignRow({"Frame3", twipsRect(3360, 3120, 5295, 1815), "", "", false});
+    addDesignRow({"BPApplication", twipsRect(4320, 5040, 1095, 495), "Application",
+                  "Régulateur de tension intégré"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension  5V - 1A"});
+    addDesignRow(
+        {"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Alimentation linéaire industrielle"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageImprimer", twipsRect(3480, 5040, 480, 480), "", "Imprimer"});
 }
 
 void TestLinear::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Linear& linear = openLinear(driver);
     QCOMPARE(linear.clientSize(), twipsSize(8970, 5685));
     QCOMPARE(linear.windowTitle(), structureCaption());
-    QWidget* control = linear.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-        if (caption.isEmpty())  // a picture button shows its picture
-            QVERIFY(!button->icon().isNull());
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer") {
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
-        QVERIFY(QSvgRenderer(picture->resourcePath()).isValid());
-    }
+    if (!checkDesignedControl(linear, row))
+        return;
     // The explanation sits in the frame, which is disabled so that it cannot be edited.
     auto* text3 = linear.findChild<QTextEdit*>(QStringLiteral("Text3"));
     QVERIFY(text3);
@@ -290,8 +235,8 @@ void TestLinear::regulatorViewOncePerOpening() {
     // The labels follow the structure page, on the lines right below it.
     const QStringList page = linesOf(structurePageText()) + linesOf(regulatorLabelsText());
     QCOMPARE(linear.page().textLines(), page);
-    QVERIFY2(cutRuns(linear, linear.page().ops()).isEmpty(),
-             qPrintable(cutRuns(linear, linear.page().ops()).join(u'|')));
+    QVERIFY2(cutRuns(linear.clientSize().width(), linear.page().ops()).isEmpty(),
+             qPrintable(cutRuns(linear.clientSize().width(), linear.page().ops()).join(u'|')));
 
     // Once per opening: the button is gone, and the page stays as it is.
     QVERIFY(!driver.click(QStringLiteral("Linear"), QStringLiteral("BPVoir")));
@@ -399,9 +344,9 @@ void TestLinear::examplePages() {
     QVERIFY(driver.click(QStringLiteral("Linear"), QStringLiteral("BPVoir")));
     const QStringList linearPage = linear.page().textLines();
 
-    QList<SeenExemple> seen;
+    QList<SeenWindow> seen;
     for (const QString& button : buttons) {
-        driver.answer(lookAtExemple(seen));
+        driver.answer(record(seen, windowKey, Driver::enter()));
         linear.ui().BPIndustrie->setFocus();
         QVERIFY(driver.click(QStringLiteral("Linear"), button));
         QCOMPARE(linear.focusWidget(), linear.annuler());
@@ -413,9 +358,10 @@ void TestLinear::examplePages() {
         QCOMPARE(seen[i].caption, captions[i]);
         QCOMPARE(seen[i].page, linesOf(buttons[i] == u"BPApplication" ? applicationPageText()
                                                                       : examplePageText()));
-        QVERIFY2(seen[i].cut.isEmpty(), qPrintable(seen[i].cut.join(u'|')));
-        QVERIFY(seen[i].integre);
-        QVERIFY(!seen[i].filtreLC);
+        const QStringList cut = cutRuns(seen[i].client.width(), seen[i].ops);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+        QVERIFY(seen[i].pictures.contains(QStringLiteral("ImageIntegre")));
+        QVERIFY(!seen[i].pictures.contains(QStringLiteral("ImageFiltreLC")));
     }
     // The pages leave the linear supply window as it was.
     QVERIFY(linear.isVisible());

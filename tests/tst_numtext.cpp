@@ -12,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-#include "shell/numtext.h"
+#include "core/numtext.h"
 
 using namespace volterna::numtext;
 

@@ -20,6 +20,7 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/filter/condowaves.h"
@@ -91,17 +92,10 @@ Driver::Answer look(QList<Seen>& seen, Driver::Answer then) {
         std::move(then));
 }
 
-// The answers of a calculator's prompts: a text is typed and sent with OK, "@" takes the
-// preset option, "@Name" picks the option Name.
+// The answers of a calculator's prompts, each written as a word (see answerFor).
 void answerPrompts(Driver& driver, const QStringList& answers) {
-    for (const QString& a : answers) {
-        if (a == u"@")
-            driver.answer(Driver::enter());
-        else if (a.startsWith(u'@'))
-            driver.answer(Driver::pick(a.mid(1)));
-        else
-            driver.answer(Driver::type(a));
-    }
+    for (const QString& a : answers)
+        driver.answer(answerFor(a));
 }
 
 QStringList indented(const QStringList& lines) {
@@ -133,8 +127,7 @@ private slots:
 };
 
 void TestOscillo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestOscillo::fromEachCalculator_data() {

@@ -91,8 +91,7 @@ private slots:
 };
 
 void TestPrompt::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestPrompt::defaultIsSelectedAndFocused() {

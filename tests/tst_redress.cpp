@@ -16,6 +16,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "topics/rectifier/redress.h"
 
@@ -94,10 +96,6 @@ QTextEdit* texte(Redress& redress) {
     return redress.ui().Texte;
 }
 
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
-}
-
 }  // namespace
 
 class TestRedress : public QObject {
@@ -117,78 +115,57 @@ private slots:
 };
 
 void TestRedress::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestRedress::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<QString>("picture");  // the picture shown, "" for none
-    auto row = [](const char* name, QRect rect, const char* tooltip, bool visible,
-                  const char* picture) {
-        QTest::addRow("%s", name) << QString::fromUtf8(name) << rect << QString::fromUtf8(tooltip)
-                                  << visible << QString::fromUtf8(picture);
-    };
+    addDesignColumn();
     const QRect schematic = twipsRect(360, 120, 2865, 2250);
     const QRect curves = twipsRect(5400, 180, 2760, 4650);
-    row("ImageMono", schematic, "Schéma du montage", false, "ImageMono");
-    row("ImageGraetz", schematic, "Schéma du montage", false, "ImageGraetz");
-    row("ImageMilieu", schematic, "Schéma du montage", false, "ImageMilieu");
-    row("FrameTexte", twipsRect(200, 2400, 4000, 3135), "", false, "");
-    row("ImageCourbe", curves, "", false, "");
-    row("ImageOscillo", twipsRect(5520, 240, 480, 480), "Oscillogrammes", true, "ImageOscillo");
-    row("ImageCourbeMono", curves, "Oscillogrammes", false, "ImageCourbeMono");
-    row("ImageCoubeGraetz", curves, "Oscillogrammes", false, "ImageCoubeGraetz");
-    row("ImageCourbeMilieu", curves, "Oscillogrammes", false, "ImageCourbeMilieu");
-    row("BPTexte", twipsRect(3480, 4800, 495, 495), "Choix du redresseur", true, "");
-    row("BPExemple", twipsRect(5640, 5040, 1095, 495),
-        "Alimentation linéaire régulée en tension 5V - 1A", false, "");
-    row("BPIndustrie", twipsRect(6960, 5040, 495, 495), "Redresseurs industriels", false, "");
-    row("Annuler", twipsRect(7680, 5040, 1095, 495), "Retour au menu principal", true, "");
+    addDesignRow({"ImageMono", schematic, "", "Schéma du montage", false});
+    addDesignRow({"ImageGraetz", schematic, "", "Schéma du montage", false});
+    addDesignRow({"ImageMilieu", schematic, "", "Schéma du montage", false});
+    addDesignRow({"FrameTexte", twipsRect(200, 2400, 4000, 3135), "", "", false});
+    addDesignRow({"ImageCourbe", curves, "", "", false, ""});  // an empty frame, no picture
+    addDesignRow({"ImageOscillo", twipsRect(5520, 240, 480, 480), "", "Oscillogrammes"});
+    addDesignRow({"ImageCourbeMono", curves, "", "Oscillogrammes", false});
+    addDesignRow({"ImageCoubeGraetz", curves, "", "Oscillogrammes", false});
+    addDesignRow({"ImageCourbeMilieu", curves, "", "Oscillogrammes", false});
+    addDesignRow({"BPTexte", twipsRect(3480, 4800, 495, 495), "", "Choix du redresseur"});
+    addDesignRow({"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension 5V - 1A", false});
+    addDesignRow(
+        {"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Redresseurs industriels", false});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
 }
 
 void TestRedress::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
-    QFETCH(QString, picture);
+    const DesignedControl row = designedControl();
     Driver driver;
     driver.passSplash();
     Redress& redress = redressOf(driver);  // loaded at start, never shown yet
     QCOMPARE(redress.windowTitle(), QStringLiteral("Redresseur"));
-    QWidget* control = redress.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisibleTo(&redress), visible);
+    QWidget* control = checkDesignedControl(redress, row, Visibility::WithItsWindow);
+    if (!control)
+        return;
     if (auto* p = qobject_cast<Picture*>(control)) {
-        QCOMPARE(p->resourcePath(),
-                 picture.isEmpty() ? QString() : QStringLiteral(":/pictures/%1.svg").arg(picture));
         // Drawn at their pixel size: the schematics and the small picture fill their control, the
         // oscillograms stand inside their border.
-        if (!picture.isEmpty()) {
+        if (!p->resourcePath().isEmpty()) {
             QSvgRenderer svg(p->resourcePath());
-            QVERIFY(svg.isValid());
             const QSize border = p->hasBorder() ? QSize(4, 4) : QSize(0, 0);
-            QCOMPARE(svg.defaultSize(), rect.size() - border);
+            QCOMPARE(svg.defaultSize(), row.rect.size() - border);
         }
         // The oscillograms and their empty frame have a single border; the frame is inert.
-        QCOMPARE(p->hasBorder(), rect == twipsRect(5400, 180, 2760, 4650));
-        QCOMPARE(p->isEnabled(), name != u"ImageCourbe");
+        QCOMPARE(p->hasBorder(), row.rect == twipsRect(5400, 180, 2760, 4650));
+        QCOMPARE(p->isEnabled(), row.name != u"ImageCourbe");
     }
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-        // The picture buttons show their picture, the others their caption.
-        const bool pictureButton = name == u"BPTexte" || name == u"BPIndustrie";
-        QCOMPARE(!button->icon().pixmap(QSize(28, 28)).isNull(), pictureButton);
-        QCOMPARE(button->text().isEmpty(), pictureButton);
-    }
+    // The picture buttons show their picture, the others only their caption.
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(!button->icon().pixmap(QSize(28, 28)).isNull(), row.caption.isEmpty());
     // The text box fills its frame below a small margin, and the frame makes it inert.
-    if (name == u"FrameTexte") {
+    if (row.name == u"FrameTexte") {
         QCOMPARE(redress.ui().Texte->geometry(), twipsRect(0, 120, 4000, 3015));
         QVERIFY(!control->isEnabled());
     }
@@ -386,26 +363,14 @@ void TestRedress::bridgeExample() {
     QVERIFY(driver.chooseMenu(circuit("graetz").path));
     Redress& redress = redressOf(driver);
 
-    struct Seen {
-        QString caption;
-        QStringList page;
-        std::vector<PrintedLine> lines;
-        std::vector<PageOp> ops;
+    // What the example window showed, with where its schematic stands.
+    struct Seen : SeenWindow {
         QRect integre;
-        bool integreShown = false;
-        bool filtreShown = true;
     };
     QList<Seen> seen;
     auto look = [&seen](Window& w) {
-        Seen s;
-        s.caption = w.windowTitle();
-        s.page = w.page().textLines();
-        s.lines = w.page().printedLines();
-        s.ops = w.page().ops();
-        QWidget* integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"));
-        s.integre = integre->geometry();
-        s.integreShown = integre->isVisible();
-        s.filtreShown = w.findChild<QWidget*>(QStringLiteral("ImageFiltreLC"))->isVisible();
+        Seen s{seenWindow(w, windowKey)};
+        s.integre = w.findChild<QWidget*>(QStringLiteral("ImageIntegre"))->geometry();
         seen << s;
     };
     for (int i = 0; i < 2; ++i) {
@@ -425,7 +390,8 @@ void TestRedress::bridgeExample() {
     QCOMPARE(seen[1].page, seen[0].page);
 
     const Seen& s = seen[0];
-    QVERIFY(s.integreShown && !s.filtreShown);
+    QVERIFY(s.pictures.contains(QStringLiteral("ImageIntegre")) &&
+            !s.pictures.contains(QStringLiteral("ImageFiltreLC")));
     const QStringList& page = s.page;
     QCOMPARE(page.size(), 23);  // the page ends with its last line
     const QString quoted[][2] = {

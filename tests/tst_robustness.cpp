@@ -178,8 +178,7 @@ void TestRobustness::init() {
 }
 
 void TestRobustness::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestRobustness::clicksUnderAModalWindowDoNothing_data() {

@@ -46,8 +46,7 @@ private slots:
 };
 
 void TestShared::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestShared::resultPagesNeverMix() {

@@ -18,6 +18,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "topics/hftransformer/transhf.h"
@@ -33,15 +35,7 @@ const QStringList transfoMenu{bar::transformateur, QStringLiteral("Pour alimenta
 const QStringList transHFMenu{bar::transformateur, QStringLiteral("Pour alimentation à découpage")};
 
 Transfo& openTransfo(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(transfoMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<Transfo>();
-}
-
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+    return driver.openFromMenu<Transfo>(transfoMenu);
 }
 
 // The page of each state of the animation, drawn directly: 0 the core, 1 to 4 after each tick.
@@ -81,14 +75,9 @@ QString enabledTimers(const Transfo& transfo) {
     return out;
 }
 
-// What one modal window looked like when it came up.
-struct Seen {
-    QString key;  // P, V2, B, d (the four prompts), result, exemple
-    QString caption;
-    QString entry;
-    QString selected;
-    QString text;
-    std::vector<PrintedLine> lines;
+// What one modal window looked like when it came up, with the pictures of the convention and the
+// example.
+struct Seen : SeenWindow {
     bool convention = false;  // ImageConvention visible
     QRect conventionRect;
     QRectF mainsTerminals;  // the example's schematic: its mains terminals, in window pixels
@@ -127,16 +116,7 @@ QString keyOf(Window& w) {
 Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
     return Driver::inspect(
         [&seen](Window& w) {
-            Seen s;
-            s.key = keyOf(w);
-            s.caption = w.windowTitle();
-            if (auto* entry = w.findChild<QLineEdit*>(QStringLiteral("TexteValeur"))) {
-                s.entry = entry->text();
-                s.selected = entry->selectedText();
-            }
-            if (auto* text = w.findChild<QTextEdit*>(QStringLiteral("Texte")))
-                s.text = text->toPlainText();
-            s.lines = w.page().printedLines();
+            Seen s{seenWindow(w, keyOf)};
             if (auto* picture = w.findChild<QWidget*>(QStringLiteral("ImageConvention"))) {
                 s.convention = picture->isVisible();
                 s.conventionRect = picture->geometry();
@@ -149,32 +129,6 @@ Driver::Answer record(QList<Seen>& seen, Driver::Answer then) {
             seen << s;
         },
         std::move(then));
-}
-
-// An answer written as a word: "" Annuler, "<empty>" an emptied entry box and OK, "!" Enter
-// (the default answer, or Retourner of the results), anything else typed and sent with OK.
-Driver::Answer answerFor(const QString& word) {
-    if (word.isEmpty())
-        return Driver::cancel();
-    if (word == u"<empty>")
-        return Driver::emptyThenOk();
-    if (word == u"!")
-        return Driver::enter();
-    return Driver::type(word);
-}
-
-QStringList keys(const QList<Seen>& seen) {
-    QStringList k;
-    for (const Seen& s : seen)
-        k << s.key;
-    return k;
-}
-
-QStringList texts(const std::vector<PrintedLine>& lines) {
-    QStringList out;
-    for (const PrintedLine& l : lines)
-        out << l.text;
-    return out;
 }
 
 }  // namespace
@@ -200,54 +154,36 @@ private slots:
 };
 
 void TestTransfo::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestTransfo::windowDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    auto row = [](const char* name, QRect rect, const char* caption, const char* tooltip,
-                  bool visible) {
-        QTest::addRow("%s", name) << QString::fromUtf8(name) << rect << QString::fromUtf8(caption)
-                                  << QString::fromUtf8(tooltip) << visible;
-    };
-    row("BPConvention", twipsRect(1200, 5040, 1095, 495), "Convention",
-        "Convention utilisée pour les transformateurs", true);
-    row("BPDetermination", twipsRect(2520, 5040, 1215, 495), "Détermination",
-        "Détermination d'un transformateur", true);
-    row("BPCalcul", twipsRect(3960, 5040, 735, 495), "Calculs",
-        "Calcul d'un transformateur de puissance inférieure à 1KVA", true);
-    row("BPChoix", twipsRect(4920, 5040, 735, 495), "Choix", "Choix d'un transformateur", true);
-    row("BPExemple", twipsRect(5880, 5040, 855, 495), "Exemple",
-        "Alimentation linéaire régulée en tension  5V - 1A", true);
-    row("BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Transformateurs industriels", true);
-    row("Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal", true);
-    row("ImageImprimer", twipsRect(8160, 4440, 480, 480), "", "Imprimer", true);
+    addDesignColumn();
+    addDesignRow({"BPConvention", twipsRect(1200, 5040, 1095, 495), "Convention",
+                  "Convention utilisée pour les transformateurs"});
+    addDesignRow({"BPDetermination", twipsRect(2520, 5040, 1215, 495), "Détermination",
+                  "Détermination d'un transformateur"});
+    addDesignRow({"BPCalcul", twipsRect(3960, 5040, 735, 495), "Calculs",
+                  "Calcul d'un transformateur de puissance inférieure à 1KVA"});
+    addDesignRow(
+        {"BPChoix", twipsRect(4920, 5040, 735, 495), "Choix", "Choix d'un transformateur"});
+    addDesignRow({"BPExemple", twipsRect(5880, 5040, 855, 495), "Exemple",
+                  "Alimentation linéaire régulée en tension  5V - 1A"});
+    addDesignRow(
+        {"BPIndustrie", twipsRect(6960, 5040, 495, 495), "", "Transformateurs industriels"});
+    addDesignRow(
+        {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner", "Retour au menu principal"});
+    addDesignRow({"ImageImprimer", twipsRect(8160, 4440, 480, 480), "", "Imprimer"});
 }
 
 void TestTransfo::windowDesign() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     Transfo& transfo = openTransfo(driver);
     QCOMPARE(transfo.windowTitle(), QStringLiteral("Transformateur pour alimentation linéaire"));
     QCOMPARE(transfo.clientSize(), twipsSize(8970, 5685));
-    QWidget* control = transfo.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
+    if (!checkDesignedControl(transfo, row))
+        return;
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(transfo.timer(n).interval(), 2000);
 }

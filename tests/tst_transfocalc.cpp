@@ -7,19 +7,12 @@
 
 #include <QtTest>
 
+#include "support/printtext.h"
 #include "topics/transformer/transfocalc.h"
 
 using namespace volterna;
 
 namespace {
-
-// The lines of a Print text; the Print statement ends the last line, so a text that ends with
-// a line break of its own (an empty line more on the page) has none.
-QStringList linesOf(const QString& text) {
-    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
-        return {};
-    return text.split(QStringLiteral("\r\n"));
-}
 
 const QString times(QChar(u'\u00D7'));
 

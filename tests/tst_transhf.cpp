@@ -19,6 +19,8 @@
 #include "shell/window.h"
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
+#include "support/windowdesign.h"
 #include "surface/page.h"
 #include "topics/hftransformer/exhf.h"
 #include "topics/hftransformer/flybacknotes.h"
@@ -34,41 +36,20 @@ const QString transHF = QStringLiteral("TransHF");
 const QString exHF = QStringLiteral("ExHF");
 
 TransHF& openTransHF(Driver& driver) {
-    driver.passSplash();
-    const bool chosen = driver.chooseMenu(transHFMenu);
-    Q_ASSERT(chosen);
-    Q_UNUSED(chosen);
-    return Program::instance().get<TransHF>();
+    return driver.openFromMenu<TransHF>(transHFMenu);
 }
 
-QString failures(const Driver& driver) {
-    return driver.failures().join(QStringLiteral("; "));
+// The right end of the longest printed run of a page.
+double rightmost(const std::vector<PageOp>& ops) {
+    double right = 0;
+    for (const PageOp& op : ops)
+        right = std::max(right, op.p1.x() + op.textWidth);
+    return right;
 }
 
-// What a modal Result looked like when it came up.
-struct SeenPage {
-    QString caption;
-    QStringList lines;
-    double firstLineY = -1;
-    double rightmost = 0;  // the right end of the longest printed run
-    int clientWidth = 0;
-    QStringList visiblePictures;
-};
-
-Driver::Answer recordPage(SeenPage& seen) {
-    return Driver::inspect(
-        [&seen](Window& w) {
-            seen.caption = w.windowTitle();
-            seen.lines = w.page().textLines();
-            const std::vector<PrintedLine> printed = w.page().printedLines();
-            if (!printed.empty())
-                seen.firstLineY = printed.front().y;
-            for (const PageOp& op : w.page().ops())
-                seen.rightmost = std::max(seen.rightmost, op.p1.x() + op.textWidth);
-            seen.clientWidth = w.clientSize().width();
-            seen.visiblePictures = Driver::pagePictures(w);
-        },
-        Driver::clickButton(QStringLiteral("Annuler")));
+// Records a results page, then leaves it.
+Driver::Answer recordPage(QList<SeenWindow>& seen) {
+    return record(seen, windowKey, Driver::clickButton(QStringLiteral("Annuler")));
 }
 
 QStringList linesOf(const QString& text) {
@@ -181,65 +162,43 @@ private slots:
 };
 
 void TestTransHF::cleanup() {
-    for (QWidget* w : Driver::liveTopLevels())
-        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
+    Driver::verifyNoWindowLeft();
 }
 
 void TestTransHF::windowDesign_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("visible");
-    auto row = [](const QString& window, const char* name, QRect rect, const char* caption,
-                  const char* tooltip, bool visible) {
-        QTest::addRow("%s %s", qPrintable(window), name)
-            << window << QString::fromUtf8(name) << rect << QString::fromUtf8(caption)
-            << QString::fromUtf8(tooltip) << visible;
-    };
-    row(transHF, "ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer", true);
-    row(transHF, "BPConvention", twipsRect(3000, 5040, 1095, 495), "Convention",
-        "Convention utilisée pour les transformateurs", true);
-    row(transHF, "BPIntérêt", twipsRect(4320, 5040, 1095, 495), "Intérêt", "Intérêt du découpage",
-        true);
-    row(transHF, "BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
-        "Alimentation de type Flyback", true);
-    row(transHF, "Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
-        "Retour au menu principal", true);
-    row(exHF, "Texte", twipsRect(120, 1920, 7095, 3525), "", "", true);
-    row(exHF, "Figure1", twipsRect(4080, 240, 1230, 1200), "",
-        "Circuit magnétique avec entrefer d'épaisseur e", true);
-    row(exHF, "Figure2", twipsRect(5760, 360, 1500, 900), "", "Utilisation de fil divisé", true);
-    row(exHF, "Figure3", twipsRect(7680, 480, 975, 975), "", "Effet de peau", true);
-    row(exHF, "ImageImprimer", twipsRect(8040, 4320, 480, 480), "", "Imprimer", true);
-    row(exHF, "Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner", "Retour au menu principal",
-        true);
+    addDesignColumn();
+    addDesignRow(transHF, {"ImageImprimer", twipsRect(2280, 5040, 480, 480), "", "Imprimer"});
+    addDesignRow(transHF, {"BPConvention", twipsRect(3000, 5040, 1095, 495), "Convention",
+                           "Convention utilisée pour les transformateurs"});
+    addDesignRow(transHF, {"BPIntérêt", twipsRect(4320, 5040, 1095, 495), "Intérêt",
+                           "Intérêt du découpage"});
+    addDesignRow(transHF, {"BPExemple", twipsRect(5640, 5040, 1095, 495), "Exemple",
+                           "Alimentation de type Flyback"});
+    addDesignRow(transHF, {"Annuler", twipsRect(7680, 5040, 1095, 495), "Retourner",
+                           "Retour au menu principal"});
+    addDesignRow(exHF, {"Texte", twipsRect(120, 1920, 7095, 3525), "", ""});
+    addDesignRow(exHF, {"Figure1", twipsRect(4080, 240, 1230, 1200), "",
+                        "Circuit magnétique avec entrefer d'épaisseur e"});
+    addDesignRow(exHF,
+                 {"Figure2", twipsRect(5760, 360, 1500, 900), "", "Utilisation de fil divisé"});
+    addDesignRow(exHF, {"Figure3", twipsRect(7680, 480, 975, 975), "", "Effet de peau"});
+    addDesignRow(exHF, {"ImageImprimer", twipsRect(8040, 4320, 480, 480), "", "Imprimer"});
+    addDesignRow(exHF, {"Annuler", twipsRect(7440, 5040, 1095, 495), "Retourner",
+                        "Retour au menu principal"});
 }
 
 void TestTransHF::windowDesign() {
-    QFETCH(QString, window);
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QString, tooltip);
-    QFETCH(bool, visible);
+    const DesignedControl row = designedControl();
     Driver driver;
     TransHF& hf = openTransHF(driver);
     QCOMPARE(hf.clientSize(), twipsSize(8970, 5685));
     QVERIFY(driver.click(transHF, QStringLiteral("BPExemple")));
     QCOMPARE(driver.program().get<ExHF>().clientSize(), twipsSize(8805, 5580));
-    QWidget* control = driver.control(window, name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    QCOMPARE(control->toolTip(), tooltip);
-    QCOMPARE(control->isVisible(), visible);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isDefault(), name == u"Annuler");
-    }
-    if (auto* picture = qobject_cast<Picture*>(control); picture && name != u"ImageImprimer")
-        QCOMPARE(picture->resourcePath(), QStringLiteral(":/pictures/%1.svg").arg(name));
+    Window* window = driver.window(row.window);
+    QVERIFY(window);
+    QWidget* control = checkDesignedControl(*window, row);
+    if (!control)
+        return;
     if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -389,7 +348,7 @@ void TestTransHF::ticksAfterRetournerDrawOnlyOnTheHiddenPage() {
 // left on this window's "Retourner".
 void TestTransHF::conventionPage() {
     Driver driver;
-    SeenPage fromTransfo;
+    QList<SeenWindow> fromTransfo;
     driver.passSplash();
     QVERIFY(driver.chooseMenu({bar::transformateur, QStringLiteral("Pour alimentation linéaire")}));
     driver.answer(recordPage(fromTransfo));
@@ -399,15 +358,17 @@ void TestTransHF::conventionPage() {
     QVERIFY(driver.chooseMenu(transHFMenu));
     TransHF& hf = driver.program().get<TransHF>();
     hf.ui().BPExemple->setFocus();
-    SeenPage fromHF;
+    QList<SeenWindow> fromHF;
     driver.answer(recordPage(fromHF));
     QVERIFY(driver.click(transHF, QStringLiteral("BPConvention")));
     QCOMPARE(focusOf(hf), hf.annuler());
-    QCOMPARE(fromHF.caption, QStringLiteral("Convention utilisée pour les transformateurs"));
-    QCOMPARE(fromHF.visiblePictures, QStringList{QStringLiteral("ImageConvention")});
-    QCOMPARE(fromHF.lines, fromTransfo.lines);
-    QCOMPARE(fromHF.caption, fromTransfo.caption);
-    QCOMPARE(fromHF.visiblePictures, fromTransfo.visiblePictures);
+    QCOMPARE(fromTransfo.size(), 1);
+    QCOMPARE(fromHF.size(), 1);
+    QCOMPARE(fromHF[0].caption, QStringLiteral("Convention utilisée pour les transformateurs"));
+    QCOMPARE(fromHF[0].pictures, QStringList{QStringLiteral("ImageConvention")});
+    QCOMPARE(fromHF[0].page, fromTransfo[0].page);
+    QCOMPARE(fromHF[0].caption, fromTransfo[0].caption);
+    QCOMPARE(fromHF[0].pictures, fromTransfo[0].pictures);
     QCOMPARE(pageSummary(hf.page()), expectedSummary(0));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
 }
@@ -424,7 +385,7 @@ void TestTransHF::interestPage() {
     QFETCH(bool, fromButton);
     Driver driver;
     TransHF& hf = openTransHF(driver);
-    SeenPage seen;
+    QList<SeenWindow> seen;
     driver.answer(recordPage(seen));
     if (fromButton) {
         hf.ui().BPExemple->setFocus();
@@ -438,11 +399,13 @@ void TestTransHF::interestPage() {
         QVERIFY(!hf.isVisible());
         QVERIFY(driver.window(QStringLiteral("Decoup"))->isVisible());
     }
-    QCOMPARE(seen.caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
-    QCOMPARE(seen.lines, linesOf(transfoHFText()));
-    QCOMPARE(seen.firstLineY, 0.0);
-    QVERIFY(seen.rightmost <= seen.clientWidth);
-    QVERIFY(seen.visiblePictures.isEmpty());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Transformateurs pour alimentation à découpage"));
+    QCOMPARE(seen[0].page, linesOf(transfoHFText()));
+    QVERIFY(!seen[0].lines.empty());
+    QCOMPARE(seen[0].lines.front().y, 0.0);
+    QVERIFY(rightmost(seen[0].ops) <= seen[0].client.width());
+    QVERIFY(seen[0].pictures.isEmpty());
     QVERIFY(!driver.program().isLoaded(WindowId::Result));
     QVERIFY2(failures(driver).isEmpty(), qPrintable(failures(driver)));
 }

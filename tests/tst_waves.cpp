@@ -11,7 +11,7 @@
 #include <complex>
 #include <numbers>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "surface/page.h"
 #include "surface/pagefont.h"
 #include "surface/plot.h"

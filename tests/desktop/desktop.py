@@ -18,13 +18,13 @@ import argparse
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ET
-import zlib
+
+from xserver import read_png, start_xvfb
 
 MENU = "Alimentations "
 SPLASH = "   Volterna"
@@ -88,23 +88,13 @@ class Desktop:
 
     # -- processes ------------------------------------------------------------------------------
     def start(self):
-        display_file = os.path.join(self.work, "display")
-        with open(display_file, "w") as fd:
-            xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(fd.fileno()), "-screen", "0", "1280x800x24",
-                 "-nolisten", "tcp"], pass_fds=(fd.fileno(),), stderr=subprocess.DEVNULL)
+        xvfb, display = start_xvfb("1280x800x24")
         self.procs.append(xvfb)
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            text = open(display_file).read().strip()
-            if text:
-                break
-            time.sleep(0.05)
-        else:
+        if not display:
             raise Failure("Xvfb gave no display")
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
-        self.env.update(DISPLAY=":" + text, DBUS_SESSION_BUS_ADDRESS="disabled:",
+        self.env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS="disabled:",
                         XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", HOME=self.work)
         for k in ("QT_QPA_PLATFORM_PLUGIN_PATH", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.env.pop(k, None)
@@ -304,42 +294,6 @@ MENU_KEYS = {
 }
 
 
-def read_png(path, max_rows=None):
-    """(width, height, bytes per pixel, rows) of an 8-bit RGB or RGBA PNG; only the first
-    max_rows rows are decoded when given."""
-    data = open(path, "rb").read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, _, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    bpp = {2: 3, 6: 4}[colour]
-    stride = w * bpp + 1
-    rows, prev = [], bytearray(w * bpp)
-    for y in range(h if max_rows is None else min(h, max_rows)):
-        f, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
-        for i in range(len(line)):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return w, h, bpp, rows
-
 
 # ---------------------------------------------------------------------------------------------
 # Cases. Each starts and ends with the menu window in control.
@@ -388,19 +342,25 @@ def enter_returns_to_menu(d, title):
     d.expect_focus(MENU)
 
 
+def enter_leaves_opened_window(d, topic, title, button, what):
+    """`button` on the topic window opens `what`; Enter leaves it, and the topic window has the
+    focus again."""
+    d.step = f"{button} on {topic.name}"
+    d.click(title, topic.design, button)
+    d.wait(lambda: d.focus() != title, f"{what} opened by {button}")
+    shown = d.focus()
+    d.step = f"Enter on {what} {shown!r} (opened by {button})"
+    d.keys("Return")
+    d.expect_gone(shown)
+    d.step = f"back from {what} {shown!r} (opened by {button})"
+    d.expect_focus(title)
+
+
 def case_topic(d, topic):
     """Every secondary window of a topic gives the focus back to it; Enter then leaves."""
     title = open_topic(d, topic)
     for button in topic.modal_buttons:
-        d.step = f"{button} on {topic.name}"
-        d.click(title, topic.design, button)
-        d.wait(lambda: d.focus() != title, f"a window opened by {button}")
-        shown = d.focus()
-        d.step = f"Enter on {shown!r} (opened by {button})"
-        d.keys("Return")
-        d.expect_gone(shown)
-        d.step = f"back from {shown!r} (opened by {button})"
-        d.expect_focus(title)
+        enter_leaves_opened_window(d, topic, title, button, "the window")
     if topic.photo:
         d.step = f"BPIndustrie on {topic.name}"
         d.click(title, topic.design, "BPIndustrie")
@@ -417,16 +377,7 @@ def case_topic(d, topic):
         d.step = f"back from the photograph {photo!r}"
         d.expect_focus(title)
     if topic.sub:
-        button, design = topic.sub
-        d.step = f"{button} on {topic.name}"
-        d.click(title, topic.design, button)
-        d.wait(lambda: d.focus() != title, f"the sub-window opened by {button}")
-        sub = d.focus()
-        d.step = f"Enter on the sub-window {sub!r}"
-        d.keys("Return")
-        d.expect_gone(sub)
-        d.step = f"back from the sub-window {sub!r}"
-        d.expect_focus(title)
+        enter_leaves_opened_window(d, topic, title, topic.sub[0], "the sub-window")
     d.step = f"Enter on {topic.name} after its windows"
     enter_returns_to_menu(d, title)
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/numtext.h"
+#include "core/numtext.h"
 
 namespace {
 

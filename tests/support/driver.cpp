@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/windows.h"
 #include "shell/menu.h"
 #include "shell/picture.h"
 #include "shell/program.h"
@@ -45,7 +46,7 @@ Driver::Driver() : m_poller(new QTimer) {
     }();
     Q_UNUSED(filtered);
     Scheduler::instance().useVirtualClock();
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<Program>(createWindow);
     // Answers are given from a real timer: the program's own timing stays on the virtual clock.
     m_poller->setInterval(1);
     QObject::connect(m_poller, &QTimer::timeout, [this] { poll(); });
@@ -94,6 +95,14 @@ QAction* Driver::menuAction(const QStringList& captions) const {
         actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
     }
     return found;
+}
+
+Window& Driver::openFromMenu(const QStringList& captions, WindowId id) {
+    passSplash();
+    const bool chosen = chooseMenu(captions);
+    Q_ASSERT(chosen);
+    Q_UNUSED(chosen);
+    return m_program->window(id);
 }
 
 bool Driver::chooseMenu(const QStringList& captions) {
@@ -202,6 +211,11 @@ QStringList Driver::pagePictures(const QWidget& window) {
             names << p->objectName();
     names.sort();
     return names;
+}
+
+void Driver::verifyNoWindowLeft() {
+    for (QWidget* w : liveTopLevels())
+        QVERIFY2(!qobject_cast<Window*>(w), qPrintable(w->objectName()));
 }
 
 QList<QWidget*> Driver::liveTopLevels() {

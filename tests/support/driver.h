@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/windowid.h"
 #include "surface/page.h"
 
 class QAbstractButton;
@@ -36,6 +37,13 @@ public:
     void advance(qint64 ms);
     // Waits out the splash: the menu is up.
     void passSplash();
+
+    // Waits out the splash, then opens a window by the menu item the captions lead to; the window.
+    Window& openFromMenu(const QStringList& captions, WindowId id);
+    template <class W>
+    W& openFromMenu(const QStringList& captions) {
+        return static_cast<W&>(openFromMenu(captions, W::Id));
+    }
 
     // Chooses a menu item by the captions leading to it, e.g. {"Filtre      ",
     // "Condensateur de filtrage"}, in French in either language. Returns false when an item is
@@ -100,6 +108,8 @@ public:
 
     // Every window of the application that is still a top-level widget (destroyed ones gone).
     static QList<QWidget*> liveTopLevels();
+    // Fails the test when a window of the program outlived it (a suite's cleanup()).
+    static void verifyNoWindowLeft();
     // The names of the pictures a window's page shows, sorted; the print picture, which stands
     // on every window with a page, is left out.
     static QStringList pagePictures(const QWidget& window);

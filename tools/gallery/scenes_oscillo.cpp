@@ -7,6 +7,7 @@
 
 #include "support/driver.h"
 #include "support/menucaptions.h"
+#include "support/recorder.h"
 #include "tools/gallery/gallery.h"
 
 using namespace volterna;
@@ -21,14 +22,8 @@ void shootOscillograms(Gallery& gallery, const QStringList& menu, const QString&
     driver.passSplash();
     if (!driver.chooseMenu(menu))
         return;
-    for (const QString& a : answers) {
-        if (a == u"@")
-            driver.answer(Driver::enter());
-        else if (a.startsWith(u'@'))
-            driver.answer(Driver::pick(a.mid(1)));
-        else
-            driver.answer(Driver::type(a));
-    }
+    for (const QString& a : answers)
+        driver.answer(answerFor(a));
     driver.answer(gallery.shootThen(name + QStringLiteral("-result"),
                                     Driver::clickLater(QStringLiteral("ImageOscillo"))));
     driver.answer(gallery.shootThen(name + QStringLiteral("-oscillo"),

@@ -9,10 +9,9 @@ variant in English and the French picture otherwise.
 Run from the repository's root after regenerating the French pictures:
     python3 tools/pictures/english.py
 """
-import pathlib
 import re
 
-ASSETS = pathlib.Path(__file__).resolve().parents[2] / 'assets'
+from pictures import ASSETS
 
 # Per picture, the text elements' contents (and titles) in French and in English.
 WORDS = {

@@ -12,7 +12,8 @@ under the drawing. Standard library only; run from the repository root.
 """
 
 import math
-import os
+
+import pictures
 
 GREY = "#c0c0c0"
 FONT = 'font-family="Liberation Sans"'
@@ -136,12 +137,13 @@ def figure3():
     return svg(65, 65, "Effet de peau", body)
 
 
-def main():
-    out = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-    for name, draw in [("Figure1", figure1), ("Figure2", figure2), ("Figure3", figure3)]:
-        with open(os.path.join(out, f"{name}.svg"), "w", encoding="utf-8") as f:
-            f.write(draw())
+
+PICTURES = {
+    "Figure1.svg": figure1,
+    "Figure2.svg": figure2,
+    "Figure3.svg": figure3,
+}
 
 
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

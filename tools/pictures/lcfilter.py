@@ -19,10 +19,9 @@ Every curve is computed from its function (see the functions below); the
 drawing helpers and the style come from waveforms.py.
 """
 
-import argparse
 import math
-import os
 
+import pictures
 from waveforms import BLACK, BLUE, RED, Svg, f
 
 F_MAINS = 50.0                  # Hz
@@ -169,20 +168,5 @@ PICTURES = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets"))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=default_out,
-                        help="destination folder (default: assets/)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in PICTURES.items():
-        path = os.path.join(args.out, name)
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(make().render())
-        print(path)
-
-
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

@@ -39,12 +39,12 @@ redresseur, filtre, regulateur, charge), the mains terminals (reseau) and
 the regulator's terminals (entree, sortie, masse).
 """
 
-import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pictures  # noqa: E402
 from waveforms import BLACK, BLUE, RED, Svg, f  # noqa: E402
 
 BLOCK = "#3c3c3c"               # the dark grey of the blocks
@@ -336,20 +336,5 @@ PICTURES = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets"))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=default_out,
-                        help="destination folder (default: assets/)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in PICTURES.items():
-        out = os.path.join(args.out, name)
-        with open(out, "w", encoding="utf-8") as fh:
-            fh.write(make().render())
-        print(out)
-
-
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

@@ -26,10 +26,9 @@ twice the peak of a half secondary).  The drawing helpers and the style come
 from waveforms.py beside this file.
 """
 
-import argparse
 import math
-import os
 
+import pictures
 from waveforms import BLACK, BLUE, RED, Svg, f
 
 PERIOD_MS = 20.0              # 50 Hz mains
@@ -341,20 +340,5 @@ PICTURES = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets"))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=default_out,
-                        help="destination folder (default: assets/)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in PICTURES.items():
-        path = os.path.join(args.out, name)
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(make().render())
-        print(path)
-
-
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

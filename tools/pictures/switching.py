@@ -32,12 +32,12 @@ waveforms (see flyback_waves() and forward_waves()), sampled at their
 corners; nothing is traced by hand.
 """
 
-import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pictures  # noqa: E402
 from waveforms import (BACKGROUND, BLACK, BLUE, FONT, RED, Svg, f,  # noqa: E402
                        text_width)
 
@@ -732,20 +732,5 @@ PICTURES = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets"))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=default_out,
-                        help="destination folder (default: assets/)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in PICTURES.items():
-        path = os.path.join(args.out, name)
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(make().render())
-        print(path)
-
-
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

@@ -20,8 +20,7 @@ flow Pth is the red arrow below the chain, running from the junction to the
 ambient air.  Only SVG 1.2 Tiny features that Qt's renderer draws are used.
 """
 
-import argparse
-import os
+import pictures
 
 BACKGROUND = "#c0c0c0"     # the window colour, RGB(192,192,192)
 BAND = "#e4e4e4"           # the light grey band under the chain
@@ -88,15 +87,12 @@ def restherm2():
                  "Semi-conducteur sur dissipateur: schéma thermique équivalent")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    parser.add_argument("--out", default=os.path.join(root, "assets"))
-    args = parser.parse_args()
-    for name, svg in (("ImageRestherm1.svg", restherm1()), ("ImageResTherm2.svg", restherm2())):
-        with open(os.path.join(args.out, name), "w", encoding="utf-8") as f:
-            f.write(svg)
+
+PICTURES = {
+    "ImageRestherm1.svg": restherm1,
+    "ImageResTherm2.svg": restherm2,
+}
 
 
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

@@ -34,9 +34,9 @@ capacitor's plates, at their height): the square x 144..169, y 72..97 is left
 free of labels.
 """
 
-import argparse
 import math
-import os
+
+import pictures
 
 BACKGROUND = "#c0c0c0"          # the window colour, RGB(192,192,192)
 BLACK = "#000000"
@@ -647,20 +647,5 @@ PICTURES = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets"))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=default_out,
-                        help="destination folder (default: assets/)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for name, make in PICTURES.items():
-        path = os.path.join(args.out, name)
-        with open(path, "w", encoding="utf-8") as fh:
-            fh.write(make().render())
-        print(path)
-
-
 if __name__ == "__main__":
-    main()
+    pictures.main(__doc__, PICTURES)

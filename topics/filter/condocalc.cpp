@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 
 namespace volterna {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "surface/page.h"
 #include "surface/plot.h"
 

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 
 namespace volterna {
 

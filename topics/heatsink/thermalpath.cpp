@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/numbers.h"
+#include "core/numbers.h"
 #include "surface/page.h"
 #include "surface/plot.h"
 

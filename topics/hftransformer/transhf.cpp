@@ -60,8 +60,9 @@ void TransHF::showExample() {
     openSubWindow(WindowId::ExHF);
 }
 
-void TransHF::finishPrinciple() {
+bool TransHF::finishPrinciple() {
     m_animation->finish();
+    return true;
 }
 
 }  // namespace volterna

@@ -29,7 +29,7 @@ public:
     // "Retourner" leaves the timers running: a step still pending draws on the hidden page.
     void principeHF();
     // The principle drawn whole at once, without waiting for its steps (the course booklet).
-    void finishPrinciple();
+    bool finishPrinciple() override;
 
     // The page on the interest of a high working frequency, shown on the results window
     // (from "Intérêt" and from the "?" of the switching supply window).

@@ -134,8 +134,9 @@ void Transfo::resetOnReturn() {
     m_animation->stop();
 }
 
-void Transfo::finishPrinciple() {
+bool Transfo::finishPrinciple() {
     m_animation->finish();
+    return true;
 }
 
 }  // namespace volterna

@@ -26,7 +26,7 @@ public:
     // the four timers, two seconds apart; the window is shown and takes the keyboard.
     void principe();
     // The principle drawn whole at once, without waiting for its steps (the course booklet).
-    void finishPrinciple();
+    bool finishPrinciple() override;
 
     // "Calculs": asks P, V2, B and d, then shows the transformer's dimensions on the results
     // window.

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The conversions of shell/numtext.h on the program's own strings: every page, prompt and result
+// The conversions of core/numtext.h on the program's own strings: every page, prompt and result
 // text converts its numbers through these.
 
 #include <QString>
 #include <string_view>
 
-#include "shell/numtext.h"
+#include "core/numtext.h"
 
 namespace volterna {
 

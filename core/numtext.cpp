@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Volterna team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/numtext.h"
+#include "core/numtext.h"
 
 #include <array>
 #include <charconv>
