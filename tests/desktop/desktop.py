@@ -18,6 +18,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -103,8 +104,15 @@ class Desktop:
             wm = {"openbox": ["openbox", "--sm-disable"],
                   "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"]}[self.args.wm]
             wm_env = {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-            self.procs.append(subprocess.Popen(wm, env=wm_env, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
+            # (Without its accessibility bridge: the bus of that session would start an
+            # accessibility bus of its own, which outlives the session.)
+            wm_env["NO_AT_BRIDGE"] = "1"
+            # In a process group of its own, ended whole: the session bus xfwm4 runs on would
+            # outlive the session's runner.
+            manager = subprocess.Popen(wm, env=wm_env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, start_new_session=True)
+            manager.group = True
+            self.procs.append(manager)
             self.wait(lambda: self.x("wmctrl", "-m", check=False) != "", "the window manager")
         self.start_program()
 
@@ -145,6 +153,11 @@ class Desktop:
 
     def stop(self):
         for p in reversed(self.procs):
+            if getattr(p, "group", False):
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
             if p.poll() is None:
                 p.terminate()
                 try:
