@@ -27,9 +27,16 @@ ExHF::ExHF(QWidget* parent)
 void ExHF::fillFlybackDesign() {
     page().cls();
     page().print(flybackRequirementsText());
-    m_ui.Texte->setPlainText(flybackNotesText());
+    // The notes are laid out again only when they differ from what the box holds (another
+    // language): each opening otherwise rebuilt the whole text for the same words.
+    const QString notes = flybackNotesText();
+    if (notes != m_notes) {
+        m_ui.Texte->setPlainText(notes);
+        m_notes = notes;
+    }
     m_ui.Texte->moveCursor(QTextCursor::Start);
     m_ui.Texte->verticalScrollBar()->setValue(0);
+    m_ui.Texte->horizontalScrollBar()->setValue(0);
 }
 
 }  // namespace volterna

@@ -25,6 +25,7 @@ public:
 
 private:
     Ui::ExHF m_ui;
+    QString m_notes;  // the notes the text box holds
 };
 
 }  // namespace volterna
